@@ -1,0 +1,101 @@
+// The raster drawing layer the renderer is written against: bitmaps with a
+// canvas, pens and brushes, and raw raster calls on a device handle. All of it
+// draws through QPainter onto QImage; nothing is rasterised by hand.
+//
+// Rules the drawing code relies on:
+// - LineTo leaves the end pixel of the line unset.
+// - pmMaskNotPen makes every touched pixel := pixel AND NOT colour, for the
+//   outline with the pen colour and for the fill with the brush colour.
+// - With a solid brush the background is opaque in the brush colour (it fills
+//   the gaps of dotted and dash-dot lines); with a hatched brush the
+//   background is transparent.
+// - Pen and brush keep their settings until changed.
+#pragma once
+
+#include "toolkit/farben.h"
+#include "toolkit/punkt.h"
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+enum TPenStyle { psSolid, psDot, psDashDot };
+enum TPenMode { pmCopy, pmMaskNotPen };
+enum TBrushStyle { bsSolid, bsDiagCross };
+
+struct TPen {
+    TColor Color = clBlack;
+    TPenStyle Style = psSolid;
+    int Width = 1;
+    TPenMode Mode = pmCopy;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+// A drawing surface with the pen and brush of its canvas selected into it.
+struct TGeraetekontext;
+using HDC = TGeraetekontext*;
+
+class TCanvas {
+public:
+    // `ziel` is the image drawn on; `nach_zeichnen`, when set, runs after
+    // every drawing call (a window canvas uses it to show what was drawn).
+    explicit TCanvas(QImage* ziel, std::function<void()> nach_zeichnen = {});
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Closed polygon: filled with the brush, outlined with the pen.
+    void Polygon(const TPoint* punkte, int anzahl);
+
+    HDC Handle();
+
+    // Point the canvas at another image (a bitmap that was resized).
+    void ziel_setzen(QImage* ziel);
+
+private:
+    std::unique_ptr<TGeraetekontext> kontext_;
+};
+
+class TBitmap {
+public:
+    TBitmap();
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const;
+    int Height() const;
+    // Resizing keeps the canvas, its pen and its brush; the content is lost.
+    void setWidth(int breite);
+    void setHeight(int hoehe);
+
+    TCanvas& Canvas();
+    const QImage& Bild() const;
+
+private:
+    QImage bild_;
+    TCanvas canvas_;
+};
+
+enum TRasterOp : std::uint32_t {
+    WHITENESS = 0x00FF0062,
+    SRCCOPY = 0x00CC0020,
+};
+
+// Fills the rectangle; only WHITENESS is supported.
+bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop);
+// Joined lines through the points with the selected pen, no fill.
+bool Polyline(HDC dc, const TPoint* punkte, int anzahl);
+// Copies breite × hoehe pixels from (qx, qy) of the source to (x, y) of the
+// target, clipped to both; only SRCCOPY is supported.
+bool BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, TRasterOp rop);

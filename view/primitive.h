@@ -1,0 +1,15 @@
+// 3D drawing primitives on the canvas of Bildpuffer, with the pen the caller
+// has set. Every stroke is one linie_zeichnen.
+#pragma once
+
+#include "view/vektor.h"
+
+void linie_zeichnen(double x1, double y1, double z1, double x2, double y2, double z2);
+// Arrow A→B whose head lies in the plane z = z2.
+void pfeil_zeichnen(double x1, double y1, double z1, double x2, double y2, double z2);
+// Arrow from P to P + V, its head spread along W.
+void vektor_zeichnen(const TVektor& P, const TVektor& V, const TVektor& W);
+// Arrow from A to A + U + V; falls back to one component when the other is
+// shorter than 0.02.
+void resultierende_zeichnen(const TVektor& A, const TVektor& U, const TVektor& V, const TVektor& W_U,
+                            const TVektor& W_V);
