@@ -1,0 +1,31 @@
+// A window surface without a window: the outer size of a window and a client
+// area that is a plain image. The picture export, the tests and the benchmark
+// draw into it where the program would draw into its main window.
+#pragma once
+
+#include "toolkit/fenster.h"
+#include "toolkit/grafik.h"
+
+#include <QImage>
+
+class TErsatzfenster : public TFensterflaeche {
+public:
+    // Outer size breite × hoehe, client area client_breite × client_hoehe,
+    // the client area starting white.
+    TErsatzfenster(int breite, int hoehe, int client_breite, int client_hoehe);
+
+    int Width() const override { return breite_; }
+    int Height() const override { return hoehe_; }
+    int ClientWidth() const override { return client_.width(); }
+    int ClientHeight() const override { return client_.height(); }
+    TCanvas& Canvas() override { return canvas_; }
+
+    QImage& Client() { return client_; }
+    const QImage& Client() const { return client_; }
+
+private:
+    int breite_;
+    int hoehe_;
+    QImage client_;
+    TCanvas canvas_;
+};
