@@ -9,6 +9,11 @@ bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
+# A short redraw benchmark run: its figures are printed, never judged here.
+if [ -x "$root/build/bench/lumirax_bench" ]; then
+  "$root/build/bench/lumirax_bench" --benchmark_min_time=0.2 || echo "redraw benchmark did not complete"
+fi
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -25,19 +25,27 @@ namespace {
 
 // Differences as the corner tables write them; plain component arithmetic so
 // that every corner is formed by the same operations whatever the wave.
-TVektor plus(const TVektor& a, const TVektor& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-TVektor minus(const TVektor& a, const TVektor& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+TVektor plus(const TVektor& a, const TVektor& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+TVektor minus(const TVektor& a, const TVektor& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 
 // Screen point of a corner; `alle_vor_auge` drops to false for a corner that
 // is not in front of the eye, and the figure is then left out whole.
-TPoint projiziert(const TVektor& p, bool& alle_vor_auge) {
+TPoint projiziert(const TVektor& p, bool& alle_vor_auge)
+{
     bool vor_auge = true;
     const TPoint s = punkt_projizieren(p.x, p.y, p.z, vor_auge);
     alle_vor_auge = alle_vor_auge && vor_auge;
     return s;
 }
 
-void rahmen_setzen(TPoint (&Rahmenpunkte)[5], TPoint p1, TPoint p2, TPoint p3, TPoint p4, TPoint p5) {
+void rahmen_setzen(TPoint (&Rahmenpunkte)[5], TPoint p1, TPoint p2, TPoint p3, TPoint p4, TPoint p5)
+{
     Rahmenpunkte[0] = p1;
     Rahmenpunkte[1] = p2;
     Rahmenpunkte[2] = p3;
@@ -45,7 +53,8 @@ void rahmen_setzen(TPoint (&Rahmenpunkte)[5], TPoint p1, TPoint p2, TPoint p3, T
     Rahmenpunkte[4] = p5;
 }
 
-void viereck_fuellen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4) {
+void viereck_fuellen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4)
+{
     bool vor_auge = true;
     const TPoint Eckpunkte[4] = {projiziert(p1, vor_auge), projiziert(p2, vor_auge), projiziert(p3, vor_auge),
                                  projiziert(p4, vor_auge)};
@@ -54,7 +63,8 @@ void viereck_fuellen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, cons
     }
 }
 
-void umriss_zeichnen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4) {
+void umriss_zeichnen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4)
+{
     bool vor_auge = true;
     TPoint Rahmenpunkte[5];
     const TPoint erster = projiziert(p1, vor_auge);
@@ -80,7 +90,8 @@ struct TWellenfront {
     TVektor zweite_seite() const { return q_vorwaerts ? minus(A, Q) : plus(A, Q); }
 };
 
-void hintere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f) {
+void hintere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f)
+{
     const TVektor a = f.A;
     const TVektor s1 = f.erste_seite();
     const TVektor s2 = f.zweite_seite();
@@ -88,7 +99,8 @@ void hintere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f) {
     umriss_zeichnen(canvas, a, s2, minus(s2, f.D), minus(a, f.D));
 }
 
-void vordere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f) {
+void vordere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f)
+{
     const TVektor a = f.A;
     const TVektor s1 = f.erste_seite();
     const TVektor s2 = f.zweite_seite();
@@ -99,15 +111,20 @@ void vordere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f) {
 // A point of the incident square given as u × Einfall_quer + w × D from its
 // centre.
 TVektor im_einfallsquadrat(const TVektor& Einfall_Ansatz, const TVektor& Einfall_quer, const TVektor& D, double u,
-                           double w) {
+                           double w)
+{
     return vektor_addieren(vektor_addieren(Einfall_Ansatz, vektor_skalieren(u, Einfall_quer)), vektor_skalieren(w, D));
 }
 
-void strich(const TVektor& a, const TVektor& b) { linie_zeichnen(a.x, a.y, a.z, b.x, b.y, b.z); }
+void strich(const TVektor& a, const TVektor& b)
+{
+    linie_zeichnen(a.x, a.y, a.z, b.x, b.y, b.z);
+}
 
-}  // namespace
+} // namespace
 
-void szene_zeichnen(TFensterflaeche& Form) {
+void szene_zeichnen(TFensterflaeche& Form)
+{
     TCanvas& canvas = Bildpuffer->Canvas();
     TPen& Pen = canvas.Pen;
     TBrush& Brush = canvas.Brush;
