@@ -30,5 +30,3 @@ void resultierende(benchmark::State& state)
 BENCHMARK(resultierende);
 
 }  // namespace
-
-BENCHMARK_MAIN();

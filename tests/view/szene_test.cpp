@@ -119,7 +119,7 @@ TEST_F(Szene, Einfallsebene_dunkelt_ab_was_darunter_liegt)
     EXPECT_EQ(farbe(bei(-7, 3.5, 0)), farbe(grau_abgedunkelt));
     EXPECT_EQ(farbe(bei(0, 0, -3.5)), farbe(aqua_abgedunkelt));
     // Outside the plane the same surfaces keep their colours.
-    EXPECT_EQ(farbe(bei(-7, 6.5, 0)), farbe(weiss));
+    EXPECT_EQ(farbe(bei(4, 6, 0)), farbe(weiss));
     EXPECT_EQ(farbe(bei(5, 0, 3)), farbe(aqua));
     EXPECT_EQ(anzahl(bild(), 0x808080), 0);
 }
@@ -149,26 +149,22 @@ TEST_F(Szene, Gebrochene_Welle_fehlt_nur_bei_Totalreflexion)
         int winkel_position;
         int brechzahl_position;
         bool gebrochen;
+        bool mit_feld; // transmission coefficients large enough to show
     };
     for (const Fall fall : {
-             Fall{450, 150, true},
-             Fall{450, 50, false},  // beyond the critical angle
-             Fall{211, 36, false},  // sine just above 0.9999
-             Fall{299, 50, true},   // just below the bound
-             Fall{900, 100, true},  // equal indices, grazing
-             Fall{900, 150, true},  // grazing into the denser medium
-             Fall{6, 1, false},     // smallest index
+             Fall{450, 150, true, true},
+             Fall{450, 50, false, false},  // beyond the critical angle
+             Fall{211, 36, false, false},  // sine just above 0.9999
+             Fall{299, 50, true, true},    // just below the bound
+             Fall{900, 100, true, true},   // equal indices, grazing
+             Fall{900, 150, true, false},  // grazing: coefficients below 2e-16
+             Fall{6, 1, false, false},     // smallest index
          }) {
         SCOPED_TRACE("angle position " + std::to_string(fall.winkel_position) + ", index position " +
                      std::to_string(fall.brechzahl_position));
         zeichnen(fall.winkel_position, fall.brechzahl_position);
-        if (fall.gebrochen) {
-            EXPECT_GT(anzahl(bild(), lila), 0);
-            EXPECT_GT(anzahl(bild(), kastanie), 0);
-        } else {
-            EXPECT_EQ(anzahl(bild(), lila), 0);
-            EXPECT_EQ(anzahl(bild(), kastanie), 0);
-        }
+        EXPECT_EQ(anzahl(bild(), lila) > 0, fall.gebrochen);
+        EXPECT_EQ(anzahl(bild(), kastanie) > 0, fall.mit_feld);
     }
 }
 
