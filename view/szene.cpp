@@ -23,8 +23,8 @@ TVektor Feld_senkrecht_gebrochen{};
 
 namespace {
 
-// Differences as the corner tables write them; plain component arithmetic so
-// that every corner is formed by the same operations whatever the wave.
+// Corners of the wave-front squares are sums and differences of the centre
+// and the two half-side vectors, formed component by component.
 TVektor plus(const TVektor& a, const TVektor& b)
 {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
