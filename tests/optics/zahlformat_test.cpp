@@ -1,0 +1,107 @@
+#include "optics/anzeige.h"
+#include "optics/koeffizienten.h"
+#include "optics/zahlformat.h"
+#include "optics/zustand.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+struct Fall {
+    double x;
+    int breite, stellen;
+    const char* text;
+};
+
+TEST(Zahlformat, Regeln)
+{
+    const Fall faelle[] = {
+        // rounding and carries
+        {0.99995, 1, 4, "1.0000"},
+        {0.9999999999999996, 1, 4, "1.0000"},
+        {89.96, 2, 1, "90.0"},
+        {9.96, 2, 1, "10.0"},
+        {0.99994, 1, 4, "0.9999"},
+        // exact ties go away from zero (printf would round 0.125 to even)
+        {0.125, 1, 2, "0.13"},
+        {-0.125, 1, 2, "-0.13"},
+        {2.5, 1, 0, "3"},
+        {0.5, 1, 0, "1"},
+        {-2.5, 1, 0, "-3"},
+        // judged on 18 significant digits: the exact binary value of 0.01405
+        // lies below the tie, its 18-digit form is the tie itself
+        {0.01405, 1, 4, "0.0141"},
+        {0.02265, 1, 4, "0.0227"},
+        // 0.15 is 0.1499999999999999944... which stays below the tie at 18 digits
+        {0.15, 1, 1, "0.1"},
+        // padding and the integer part
+        {0.0, 2, 1, "0.0"},
+        {5.0, 2, 1, "5.0"},
+        {45.0, 2, 1, "45.0"},
+        {3.0, 6, 2, "  3.00"},
+        {1.5, 1, 2, "1.50"},
+        {0.01, 1, 2, "0.01"},
+        {123456.789, 1, 1, "123456.8"},
+        {7.0, 1, 0, "7"},
+        {3.6e-16, 1, 4, "0.0000"},
+        {1e-300, 1, 4, "0.0000"},
+        {-0.00001, 1, 4, "-0.0000"},
+        {-0.0, 1, 4, "0.0000"},
+        {1e20, 1, 1, "100000000000000000000.0"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(zahl_formatieren(f.x, f.breite, f.stellen), f.text) << f.x;
+}
+
+TEST(Zahlformat, Punkt_in_jedem_Gebietsschema)
+{
+    const char* gesetzt = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    if (!gesetzt) gesetzt = std::setlocale(LC_NUMERIC, "C.UTF-8");
+    EXPECT_EQ(zahl_formatieren(28.1255057, 2, 1), "28.1");
+    EXPECT_EQ(zahl_formatieren(1234.5, 1, 2), "1234.50");
+    std::setlocale(LC_ALL, "C");
+}
+
+struct Anzeige {
+    int winkel, brechzahl;
+    const char *einfall, *ausfall, *Rs, *Rp, *R, *T, *summe;
+};
+
+// What the panels show for the worked settings.
+TEST(Zahlformat, Anzeigetexte)
+{
+    const Anzeige faelle[] = {
+        {450, 150, "45.0", "28.1", "0.0920", "0.0085", "0.0502", "0.9498", "1.0000"},
+        {450, 50, "45.0", "90.0", "1.0000", "1.0000", "1.0000", "0.0000", "1.0000"},
+        {563, 150, "56.3", "33.7", "0.1479", "0.0000", "0.0739", "0.9261", "1.0000"},
+        {900, 150, "90.0", "41.8", "1.0000", "1.0000", "1.0000", "0.0000", "1.0000"},
+        {0, 301, "0.0", "0.0", "0.2512", "0.2512", "0.2512", "0.7488", "1.0000"},
+        {50, 150, "5.0", "3.3", nullptr, nullptr, nullptr, nullptr, "1.0000"},
+        // equal indices near grazing incidence: straight through
+        {895, 100, "89.5", "89.5", "0.0000", "0.0000", "0.0000", "1.0000", "1.0000"},
+        {900, 100, "90.0", "90.0", "0.0000", "0.0000", "0.0000", "1.0000", "1.0000"},
+    };
+    for (const Anzeige& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.winkel << " " << f.brechzahl);
+        startwerte_setzen();
+        einfallswinkel_aus_position(f.winkel);
+        brechzahl_aus_position(f.brechzahl);
+        koeffizienten_berechnen();
+        anzeigetexte_bilden();
+        EXPECT_EQ(Text_Einfallswinkel, f.einfall);
+        EXPECT_EQ(Text_Brechungswinkel, f.ausfall);
+        if (f.Rs) {
+            EXPECT_EQ(Text_R_senkrecht, f.Rs);
+            EXPECT_EQ(Text_R_parallel, f.Rp);
+            EXPECT_EQ(Text_Reflexionsgrad, f.R);
+            EXPECT_EQ(Text_Durchlaessigkeit, f.T);
+        }
+        EXPECT_EQ(Text_Summe, f.summe);
+    }
+    EXPECT_EQ(grad_beschriftung("45.0"), "45.0 \u00B0");
+    EXPECT_EQ(zahl_formatieren(0.01, 1, 2), "0.01");
+    EXPECT_EQ(zahl_formatieren(301 / 100.0, 1, 2), "3.01");
+}
+
+} // namespace
