@@ -24,6 +24,12 @@
 
 THauptform* Hauptform = nullptr;
 
+// The glyphs live in a static library, whose resources must be named once.
+static void glyphen_laden()
+{
+    Q_INIT_RESOURCE(glyphen);
+}
+
 namespace {
 
 // Arial's metric twin; the arrows come from a font that has them.
@@ -66,6 +72,7 @@ THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
     MainMenu1->setFont(QGuiApplication::font());
     Skalierung = skalierung_fuer(erzeugung_.Pixel_pro_Zoll, fensterschrift_);
 
+    glyphen_laden();
     komponenten_erzeugen();
 
     // The design bounds are only the restored bounds, centred on the screen.

@@ -20,8 +20,8 @@ QString ordnername(const std::string& datei)
 QStringList hilfeverzeichnisse(const QString& programmordner, const QString& quellordner)
 {
     QDir programm(programmordner);
-    return {programm.absoluteFilePath(QStringLiteral("../share/lumirax/help")),
-            programm.absoluteFilePath(QStringLiteral("help")), quellordner};
+    return {QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("../share/lumirax/help"))),
+            QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("help"))), quellordner};
 }
 
 THilfefenster::THilfefenster(QStringList verzeichnisse) : verzeichnisse_(std::move(verzeichnisse)) {}
