@@ -304,9 +304,19 @@ void THauptform::bild_menue_erzeugen()
     BitBtn12 = bitknopf("BitBtn12", 78, 130, 25, 26, &THauptform::BitBtn12Click);
     pfeil(BitBtn12, u'\u2B07');
     BitBtn1 = bitknopf("BitBtn1", 59, 163, 25, 25, &THauptform::BitBtn1Click);
-    BitBtn1->setGlyph(QImage(QStringLiteral(":/glyphen/vergroessern.xpm")));
+    BitBtn1->setGlyph(glyphe(QStringLiteral(":/glyphen/vergroessern.xpm")));
     BitBtn2 = bitknopf("BitBtn2", 99, 163, 25, 25, &THauptform::BitBtn2Click);
-    BitBtn2->setGlyph(QImage(QStringLiteral(":/glyphen/verkleinern.xpm")));
+    BitBtn2->setGlyph(glyphe(QStringLiteral(":/glyphen/verkleinern.xpm")));
+}
+
+QImage THauptform::glyphe(const QString& datei) const
+{
+    QImage bild(datei);
+    if (Skalierung.M == Skalierung.D)
+        return bild;
+    // Whole pixels grow to blocks: the picture stays sharp.
+    return bild.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
+                       Qt::FastTransformation);
 }
 
 void THauptform::winkel_einstellfeld_erzeugen()

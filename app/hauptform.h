@@ -146,6 +146,7 @@ private:
     TPanel* gruppe(const char* name, int links, int oben, int breite, int hoehe);
     void platzieren(QWidget* w, int links, int oben, int breite, int hoehe);
     QFont schrift(int pixel, bool fett) const;
+    QImage glyphe(const QString& datei) const;
 
     THilfe& hilfe_;
     TFenstermasse erzeugung_;

@@ -1,7 +1,9 @@
 // Scaling of a window laid out for 120 pixels per inch, where the text "0" in
-// the window font (18 pixels) is 21 pixels high. On another screen the window
+// the window font (18 pixels) is 21 pixels high. On a finer screen the window
 // font grows with the screen's pixels per inch, and every position, size and
-// control font by the height of "0" in that scaled font over 21.
+// control font by the height of "0" in that scaled font over 21. Coarser
+// screens keep the design: shrunk, the 25-pixel buttons and 13-pixel labels
+// would be too small to hit and to read.
 #pragma once
 
 class QFont;
@@ -23,5 +25,5 @@ struct TSkalierung {
 int fensterschrift_pixel(int pixel_pro_zoll);
 
 // The factor for a screen of this resolution, with the window font already at
-// fensterschrift_pixel(pixel_pro_zoll). At 120 pixels per inch nothing scales.
+// fensterschrift_pixel(pixel_pro_zoll). Up to 120 pixels per inch nothing scales.
 TSkalierung skalierung_fuer(int pixel_pro_zoll, const QFont& fensterschrift);

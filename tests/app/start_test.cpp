@@ -98,9 +98,19 @@ TEST_F(Start, AScreenOfTwiceTheResolutionDoublesTheLayout)
     double faktor = form_->Winkel_Einstellfeld->width() / 130.0;
     EXPECT_NEAR(faktor, 2.0, 0.1);
     EXPECT_NEAR(form_->Label10->font().pixelSize() / 17.0, faktor, 0.1);
+    EXPECT_NEAR(form_->BitBtn1->Glyph().width() / 29.0, faktor, 0.1);
     EXPECT_EQ(form_->font().pixelSize(), 36);
     // The right edge keeps its 8 pixels whatever the scale.
     EXPECT_EQ(form_->Winkel_Einstellfeld->x() + form_->Winkel_Einstellfeld->width(), 1280 - 8);
+}
+
+TEST_F(Start, ACoarserScreenKeepsTheDesign)
+{
+    form_.reset();
+    erzeugen({1288, 1000, 1280, 946, 96});
+    EXPECT_EQ(form_->Winkel_Einstellfeld->geometry(), QRect(1280 - 138, 0, 130, 233));
+    EXPECT_EQ(form_->Label10->font().pixelSize(), 17);
+    EXPECT_EQ(form_->font().pixelSize(), 18);
 }
 
 TEST_F(Start, LabelsTextsAndFontsAsDesigned)
