@@ -75,7 +75,8 @@ public:
 
     int Width() const;
     int Height() const;
-    // Resizing keeps the canvas, its pen and its brush; the content is lost.
+    // Resizing keeps the canvas, its pen and its brush; the content is lost
+    // and the new image starts white.
     void setWidth(int breite);
     void setHeight(int hoehe);
 
@@ -83,6 +84,9 @@ public:
     const QImage& Bild() const;
 
 private:
+    // Kept apart from the image, which stays null while either is 0.
+    int breite_ = 0;
+    int hoehe_ = 0;
     QImage bild_;
     TCanvas canvas_;
 };

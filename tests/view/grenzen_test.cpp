@@ -1,0 +1,169 @@
+// Views far outside ordinary use: coordinates beyond 16 bits and points at or
+// behind the eye.
+#include "tests/view/ansicht.h"
+#include "view/primitive.h"
+#include "view/strichprotokoll.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Saettigungsfall {
+    double verschiebung;
+    int erwartet;
+};
+
+TEST_F(Ansicht, KoordinatenJenseits16BitSaettigen)
+{
+    ohne_drehung_und_verschiebung();
+    Groesse = 1;
+    const Saettigungsfall faelle[] = {
+        {32767 - 223, 32767},
+        // One more would wrap to -32768 in 16 bits.
+        {32767 - 223 + 1, 32767},
+        {1e6, 32767},
+        // Beyond 32 bits as well.
+        {1e12, 32767},
+        {1e300, 32767},
+        {-32768 - 223, -32768},
+        {-32768 - 223 - 1, -32768},
+        {-1e6, -32768},
+        {-1e12, -32768},
+        {-1e300, -32768},
+    };
+    for (const Saettigungsfall& f : faelle) {
+        Verschiebung_x = f.verschiebung;
+        Verschiebung_y = 0;
+        EXPECT_EQ(punkt_projizieren(0, 0, 0).X, f.erwartet) << f.verschiebung;
+        // Screen Y runs against scene y, and its centre is 244.
+        Verschiebung_x = 0;
+        Verschiebung_y = -f.verschiebung + (244 - 223);
+        EXPECT_EQ(punkt_projizieren(0, 0, 0).Y, f.erwartet) << f.verschiebung;
+    }
+}
+
+TEST_F(Ansicht, PunktVorDemAuge)
+{
+    ohne_drehung_und_verschiebung();
+    Groesse = 1;
+    // The eye sits at z' = 3000; a point must keep more than one pixel.
+    const struct {
+        double z;
+        bool vorn;
+    } faelle[] = {
+        {0, true},     {2998.9, true}, {2999, false},
+        {3000, false}, {3500, false},  {std::numeric_limits<double>::infinity(), false},
+    };
+    for (const auto& f : faelle) {
+        Verschiebung_z = f.z;
+        bool vorn = !f.vorn;
+        punkt_projizieren(5, 5, 0, vorn);
+        EXPECT_EQ(vorn, f.vorn) << f.z;
+        EXPECT_EQ(punkt_vor_auge(5, 5, 0), f.vorn) << f.z;
+    }
+}
+
+TEST_F(Ansicht, StreckeBisHinterDasAugeWirdNichtGezeichnet)
+{
+    ohne_drehung_und_verschiebung();
+    Groesse = 1;
+    Bildpuffer->Canvas().Pen.Color = clBlack;
+    bild_leeren();
+
+    TStrichprotokoll protokoll;
+    // From the picture plane through the eye (z' = 3000) to behind it.
+    linie_zeichnen(-100, 10, 0, 50, 20, 3200);
+    linie_zeichnen(-100, 10, 3000, 50, 20, 0);
+    ASSERT_EQ(protokoll.Striche().size(), 2u);
+    EXPECT_FALSE(protokoll.Striche()[0].gezeichnet);
+    EXPECT_FALSE(protokoll.Striche()[1].gezeichnet);
+    EXPECT_EQ(nicht_weisse_pixel(), 0);
+
+    // The same segment kept in front of the eye is drawn.
+    linie_zeichnen(-100, 10, 0, 50, 20, 2000);
+    EXPECT_TRUE(protokoll.Striche()[2].gezeichnet);
+    EXPECT_GT(nicht_weisse_pixel(), 100);
+}
+
+// The corners of the block and of the plane of incidence, the scene's outermost points.
+void szenenecken_zeichnen()
+{
+    const double ecken[][3] = {{8, 0, 4}, {8, 0, -4}, {8, -3, 4}, {8, -3, -4}, {-8, 0, 4},
+                               {-8, -3, 4}, {-8, 0, -4}, {-8, 5, 0}, {8, 5, 0}};
+    for (const auto& a : ecken) {
+        for (const auto& b : ecken) {
+            linie_zeichnen(a[0], a[1], a[2], b[0], b[1], b[2]);
+        }
+    }
+}
+
+TEST_F(Ansicht, VerschiebenOhneEndeBleibtHeil)
+{
+    // Pressing "right" again and again: with the default rotation the scene
+    // swings toward the eye, grows beyond the bitmap and finally passes the
+    // eye. Nothing may crash, and past the eye nothing is drawn.
+    Bildpuffer->Canvas().Pen.Color = clBlack;
+    int zuletzt_gezeichnet = -1;
+    for (int druck = 0; druck <= 5000; ++druck) {
+        Verschiebung_x = 5.0 * druck;
+        TStrichprotokoll protokoll;
+        szenenecken_zeichnen();
+        int gezeichnet = 0;
+        for (const TStrich& s : protokoll.Striche()) {
+            gezeichnet += s.gezeichnet ? 1 : 0;
+        }
+        if (druck == 0) {
+            EXPECT_EQ(gezeichnet, 81);
+        }
+        if (gezeichnet > 0) {
+            zuletzt_gezeichnet = druck;
+        }
+    }
+    // The shift moves the scene toward the eye by about 0.88 pixel per
+    // pixel; its farthest corners pass the eye a little short of 4000 pixels.
+    EXPECT_GT(zuletzt_gezeichnet, 600);
+    EXPECT_LT(zuletzt_gezeichnet, 800);
+    bild_leeren();
+    szenenecken_zeichnen();
+    EXPECT_EQ(nicht_weisse_pixel(), 0);
+}
+
+TEST_F(Ansicht, GewoehnlicheAnsichtenBleibenImBereich)
+{
+    // Over every reachable rotation and zoom of a large window, with moderate
+    // shifts, every scene corner lies in front of the eye and no coordinate
+    // saturates, so the plain projection rule holds unchanged.
+    TTestfenster gross(1936, 1096);
+    grafik_vorbereiten(gross);
+    const double ecken[][3] = {{8, 0, 4}, {8, -3, -4}, {-8, -3, 4}, {-8, 5, 0}, {0, 8, 0}, {8, 5, 0}};
+    int geprueft = 0;
+    for (int ax = 0; ax <= 35; ax += 5) {
+        for (int ay = -80; ay <= -40; ay += 5) {
+            for (int az = -60; az <= 0; az += 5) {
+                for (const double g : {Groesse_Basis - 40, Groesse_Basis, Groesse_Basis + 25}) {
+                    for (const double v : {-500.0, 0.0, 500.0}) {
+                        Drehung_x = static_cast<std::int16_t>(ax);
+                        Drehung_y = static_cast<std::int16_t>(ay);
+                        Drehung_z = static_cast<std::int16_t>(az);
+                        Groesse = g;
+                        Verschiebung_x = v;
+                        Verschiebung_y = -v;
+                        for (const auto& e : ecken) {
+                            bool vorn = false;
+                            const TPoint p = punkt_projizieren(e[0], e[1], e[2], vorn);
+                            ++geprueft;
+                            if (!vorn || std::abs(p.X) >= 32767 || std::abs(p.Y) >= 32767) {
+                                ADD_FAILURE() << ax << ' ' << ay << ' ' << az << ' ' << g << ' ' << v;
+                                return;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(geprueft, 8 * 9 * 13 * 3 * 3 * 6);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "toolkit/geraetekontext.h"
+
+#include <QPolygon>
+
+#include <algorithm>
+#include <cstdlib>
+
+QColor qt_farbe(TColor farbe)
+{
+    // TColor keeps red in the lowest byte.
+    return QColor(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
+}
+
+namespace {
+
+Qt::PenStyle qt_linienart(TPenStyle art)
+{
+    switch (art) {
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psSolid: break;
+    }
+    return Qt::SolidLine;
+}
+
+int wirksame_breite(const TPen& stift)
+{
+    return std::max(stift.Width, 1);
+}
+
+} // namespace
+
+bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
+{
+    if (!dc.hat_bild() || !maler.begin(dc.ziel)) return false;
+    const TPen& stift = dc.canvas->Pen;
+    const TBrush& pinsel = dc.canvas->Brush;
+
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    // Flat caps keep the end pixel of a line unset; miter joins keep the
+    // corners of wide outlines square.
+    maler.setPen(QPen(QBrush(qt_farbe(stift.Color)), wirksame_breite(stift), qt_linienart(stift.Style), Qt::FlatCap,
+                      Qt::MiterJoin));
+    const QColor pinselfarbe = qt_farbe(pinsel.Color);
+    if (pinsel.Style == bsSolid) {
+        maler.setBrush(QBrush(pinselfarbe, Qt::SolidPattern));
+        // A solid brush also fills the gaps of dotted lines.
+        maler.setBackgroundMode(Qt::OpaqueMode);
+        maler.setBackground(QBrush(pinselfarbe));
+    } else {
+        maler.setBrush(QBrush(pinselfarbe, Qt::DiagCrossPattern));
+        maler.setBackgroundMode(Qt::TransparentMode);
+    }
+    // On RGB32 this raster op keeps the alpha byte at 0xFF.
+    maler.setCompositionMode(stift.Mode == pmMaskNotPen ? QPainter::RasterOp_NotSourceAndDestination
+                                                        : QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite)
+{
+    if (a == b) return;
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
+    const bool waagrecht = std::abs(dx) >= std::abs(dy);
+    // Qt runs every line from its lower to its higher end along the major
+    // axis and leaves out the higher end pixel, whichever way it was given.
+    // That is what we want only when the line runs that way itself.
+    const bool rueckwaerts = waagrecht ? dx < 0 : dy < 0;
+    if (!rueckwaerts) {
+        maler.drawLine(a, b);
+        return;
+    }
+    if (stiftbreite <= 1) {
+        // Let Qt step from b as it always does, but clip away b's column (or
+        // row) and set a by hand. Shifting the end points instead would move
+        // them off the pixel grid, and Qt's rounding then misses a.
+        const QRect bild(0, 0, maler.device()->width(), maler.device()->height());
+        const QRect ohne_b = waagrecht ? QRect(QPoint(b.x() + 1, bild.top()), bild.bottomRight())
+                                       : QRect(QPoint(bild.left(), b.y() + 1), bild.bottomRight());
+        maler.setClipRect(ohne_b);
+        maler.drawLine(a, b);
+        maler.drawPoint(a);
+        maler.setClipping(false);
+        return;
+    }
+    // A wide line is a filled band that Qt samples at pixel centres; moving
+    // it back by one step along itself includes a and leaves out b.
+    const int schritte = std::max(std::abs(dx), std::abs(dy));
+    const QPointF schritt(double(dx) / schritte, double(dy) / schritte);
+    maler.drawLine(QPointF(a) - schritt, QPointF(b) - schritt);
+}
+
+void linienzug_zeichnen(QPainter& maler, const TPoint* punkte, int anzahl, bool geschlossen, int stiftbreite)
+{
+    if (punkte == nullptr || anzahl < 2) return;
+    QPolygon zug(anzahl);
+    for (int i = 0; i < anzahl; ++i) zug[i] = QPoint(punkte[i].X, punkte[i].Y);
+    if (stiftbreite <= 1) {
+        // Thin lines one by one, so each has exactly the pixels of LineTo.
+        for (int i = 0; i + 1 < anzahl; ++i) strecke_zeichnen(maler, zug[i], zug[i + 1], stiftbreite);
+        if (geschlossen) strecke_zeichnen(maler, zug[anzahl - 1], zug[0], stiftbreite);
+        return;
+    }
+    // Wide lines as one stroke, so that the corners are mitred, not notched.
+    maler.save();
+    maler.setBrush(Qt::NoBrush);
+    if (geschlossen)
+        maler.drawPolygon(zug);
+    else
+        maler.drawPolyline(zug);
+    maler.restore();
+}

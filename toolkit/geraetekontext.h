@@ -1,0 +1,38 @@
+// The device context behind TCanvas::Handle(), and the pen and brush
+// handling that the canvas and the raw raster calls share.
+#pragma once
+
+#include "toolkit/grafik.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPoint>
+
+#include <functional>
+
+struct TGeraetekontext {
+    TCanvas* canvas;
+    QImage* ziel;
+    std::function<void()> nach_zeichnen;
+    // Where the next LineTo starts.
+    QPoint stiftposition{0, 0};
+
+    bool hat_bild() const { return ziel != nullptr && !ziel->isNull(); }
+    void gezeichnet() const
+    {
+        if (nach_zeichnen) nach_zeichnen();
+    }
+};
+
+QColor qt_farbe(TColor farbe);
+
+// Opens `maler` on the context's image with the canvas's current pen and
+// brush in force. False when there is nothing to draw on.
+bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc);
+
+// One pen line from a to b: a is set, b is not.
+void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite);
+
+// Pen lines through the points, each leaving its end pixel to the next;
+// `geschlossen` adds the line from the last point back to the first.
+void linienzug_zeichnen(QPainter& maler, const TPoint* punkte, int anzahl, bool geschlossen, int stiftbreite);

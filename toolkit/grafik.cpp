@@ -1,0 +1,110 @@
+#include "toolkit/grafik.h"
+
+#include "toolkit/geraetekontext.h"
+
+#include <algorithm>
+
+TCanvas::TCanvas(QImage* ziel, std::function<void()> nach_zeichnen)
+    : kontext_(std::make_unique<TGeraetekontext>(TGeraetekontext{this, ziel, std::move(nach_zeichnen)}))
+{
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::MoveTo(int x, int y)
+{
+    kontext_->stiftposition = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint von = kontext_->stiftposition;
+    kontext_->stiftposition = QPoint(x, y);
+    QPainter maler;
+    if (maler_oeffnen(maler, *kontext_)) {
+        strecke_zeichnen(maler, von, kontext_->stiftposition, Pen.Width);
+        maler.end();
+    }
+    kontext_->gezeichnet();
+}
+
+void TCanvas::Polygon(const TPoint* punkte, int anzahl)
+{
+    QPainter maler;
+    if (punkte != nullptr && anzahl >= 2 && maler_oeffnen(maler, *kontext_)) {
+        QPolygon flaeche(anzahl);
+        for (int i = 0; i < anzahl; ++i) flaeche[i] = QPoint(punkte[i].X, punkte[i].Y);
+        // Fill first, then the outline over it, as one figure.
+        maler.save();
+        maler.setPen(Qt::NoPen);
+        maler.drawPolygon(flaeche);
+        maler.restore();
+        linienzug_zeichnen(maler, punkte, anzahl, true, Pen.Width);
+        maler.end();
+    }
+    kontext_->gezeichnet();
+}
+
+HDC TCanvas::Handle()
+{
+    return kontext_.get();
+}
+
+void TCanvas::ziel_setzen(QImage* ziel)
+{
+    kontext_->ziel = ziel;
+}
+
+TBitmap::TBitmap() : canvas_(&bild_) {}
+
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const
+{
+    return breite_;
+}
+
+int TBitmap::Height() const
+{
+    return hoehe_;
+}
+
+namespace {
+
+QImage neues_bild(int breite, int hoehe)
+{
+    if (breite <= 0 || hoehe <= 0) return QImage();
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(0xFFFFFFFFu);
+    return bild;
+}
+
+} // namespace
+
+void TBitmap::setWidth(int breite)
+{
+    breite = std::max(breite, 0);
+    if (breite == breite_) return;
+    breite_ = breite;
+    bild_ = neues_bild(breite_, hoehe_);
+    canvas_.ziel_setzen(&bild_);
+}
+
+void TBitmap::setHeight(int hoehe)
+{
+    hoehe = std::max(hoehe, 0);
+    if (hoehe == hoehe_) return;
+    hoehe_ = hoehe;
+    bild_ = neues_bild(breite_, hoehe_);
+    canvas_.ziel_setzen(&bild_);
+}
+
+TCanvas& TBitmap::Canvas()
+{
+    return canvas_;
+}
+
+const QImage& TBitmap::Bild() const
+{
+    return bild_;
+}

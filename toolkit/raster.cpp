@@ -1,0 +1,85 @@
+// The raw raster calls on a device handle. Clearing and copying touch the
+// image memory directly: they run on every full redraw of a large bitmap and
+// must cost no more than a plain fill and a plain copy.
+#include "toolkit/geraetekontext.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <cstring>
+
+bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
+{
+    if (dc == nullptr || rop != WHITENESS) return false;
+    if (dc->hat_bild()) {
+        QImage& bild = *dc->ziel;
+        const QRect flaeche = QRect(x, y, breite, hoehe) & bild.rect();
+        if (flaeche == bild.rect()) {
+            bild.fill(0xFFFFFFFFu);
+        } else if (!flaeche.isEmpty()) {
+            QPainter maler(&bild);
+            maler.setCompositionMode(QPainter::CompositionMode_Source);
+            maler.fillRect(flaeche, Qt::white);
+        }
+    }
+    dc->gezeichnet();
+    return true;
+}
+
+bool Polyline(HDC dc, const TPoint* punkte, int anzahl)
+{
+    if (dc == nullptr) return false;
+    QPainter maler;
+    if (maler_oeffnen(maler, *dc)) {
+        linienzug_zeichnen(maler, punkte, anzahl, false, dc->canvas->Pen.Width);
+        maler.end();
+    }
+    dc->gezeichnet();
+    return true;
+}
+
+namespace {
+
+// Copies the rectangle `quelle_rechteck` of `quelle` to `ziel_ort` in `ziel`;
+// both rectangles lie inside their images.
+void rechteck_kopieren(QImage& ziel, QPoint ziel_ort, const QImage& quelle, const QRect& quelle_rechteck)
+{
+    if (ziel.format() != quelle.format() || ziel.depth() != 32) {
+        QPainter maler(&ziel);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.drawImage(ziel_ort, quelle, quelle_rechteck);
+        return;
+    }
+    // Fetch the target first: if it is shared, this detaches it before the
+    // source (possibly the same image) is read.
+    uchar* ziel_daten = ziel.bits();
+    const uchar* quelle_daten = quelle.constBits();
+    const qsizetype ziel_zeile = ziel.bytesPerLine();
+    const qsizetype quelle_zeile = quelle.bytesPerLine();
+    const std::size_t laenge = std::size_t(quelle_rechteck.width()) * 4;
+    const int zeilen = quelle_rechteck.height();
+    // Within one image the rows must not be overwritten before they are read.
+    const bool von_unten = quelle_daten == ziel_daten && ziel_ort.y() > quelle_rechteck.y();
+    for (int i = 0; i < zeilen; ++i) {
+        const int z = von_unten ? zeilen - 1 - i : i;
+        uchar* nach = ziel_daten + (ziel_ort.y() + z) * ziel_zeile + qsizetype(ziel_ort.x()) * 4;
+        const uchar* von = quelle_daten + (quelle_rechteck.y() + z) * quelle_zeile + qsizetype(quelle_rechteck.x()) * 4;
+        std::memmove(nach, von, laenge);
+    }
+}
+
+} // namespace
+
+bool BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, TRasterOp rop)
+{
+    if (ziel == nullptr || quelle == nullptr || rop != SRCCOPY) return false;
+    if (ziel->hat_bild() && quelle->hat_bild()) {
+        // Clip in source coordinates to both images, then shift to the target.
+        const QPoint versatz(x - qx, y - qy);
+        const QRect lesbar = QRect(qx, qy, breite, hoehe) & quelle->ziel->rect() &
+                             ziel->ziel->rect().translated(-versatz);
+        if (!lesbar.isEmpty()) rechteck_kopieren(*ziel->ziel, lesbar.topLeft() + versatz, *quelle->ziel, lesbar);
+    }
+    ziel->gezeichnet();
+    return true;
+}

@@ -1,0 +1,152 @@
+#include "view/projektion.h"
+
+#include "optics/zustand.h"
+#include "toolkit/fenster.h"
+#include "toolkit/grafik.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Keeps the bitmap alive to the end of the program; Bildpuffer is its raw view.
+std::unique_ptr<TBitmap> bildpuffer_besitz;
+
+// Rounds to the nearest integer, halves to even, as a 32-bit value. Values
+// beyond 32 bits saturate rather than overflow the conversion; NaN gives 0.
+std::int32_t runden_32(double q)
+{
+    if (std::isnan(q)) {
+        return 0;
+    }
+    const double r = std::nearbyint(q);
+    if (r >= 2147483647.0) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (r <= -2147483648.0) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(r);
+}
+
+std::int16_t saettigen_16(std::int64_t wert)
+{
+    if (wert > std::numeric_limits<std::int16_t>::max()) {
+        return std::numeric_limits<std::int16_t>::max();
+    }
+    if (wert < std::numeric_limits<std::int16_t>::min()) {
+        return std::numeric_limits<std::int16_t>::min();
+    }
+    return static_cast<std::int16_t>(wert);
+}
+
+// Scale, shift and rotate: the point as the eye sees it, before perspective.
+TVektor punkt_transformieren(double x, double y, double z)
+{
+    TVektor p{x, y, z};
+    punkt_skalieren(p, Groesse);
+    punkt_verschieben(p, Verschiebung_x, Verschiebung_y, Verschiebung_z);
+    punkt_drehen(p, Drehung_x, Drehung_y, Drehung_z);
+    return p;
+}
+
+bool vor_auge(const TVektor& p)
+{
+    // Written so that NaN counts as not in front.
+    return Betrachterabstand - p.z > Mindestabstand_Auge;
+}
+
+}  // namespace
+
+TBitmap* Bildpuffer = nullptr;
+TGradtabelle Sinustabelle;
+TGradtabelle Kosinustabelle;
+std::int16_t Bildmitte_x;
+std::int16_t Bildmitte_y;
+
+void grafik_vorbereiten(TFensterflaeche& fenster)
+{
+    bildpuffer_besitz = std::make_unique<TBitmap>();
+    Bildpuffer = bildpuffer_besitz.get();
+    Bildpuffer->setWidth(fenster.Width());
+    Bildpuffer->setHeight(fenster.Height());
+
+    Groesse_Basis = fenster.Width() * 0.0732421875;
+    // Sets Groesse from Groesse_Basis, so it must follow it.
+    grundeinstellung();
+
+    const double grad = Pi / 180;
+    for (int i = -180; i <= 180; ++i) {
+        Sinustabelle[i] = std::sin(i * grad);
+        Kosinustabelle[i] = std::cos(i * grad);
+    }
+
+    Bildmitte_x = static_cast<std::int16_t>(runden_32(fenster.Width() / 2.9));
+    Bildmitte_y = static_cast<std::int16_t>(fenster.Height() / 2);
+}
+
+void punkt_skalieren(TVektor& p, double f)
+{
+    p.x = p.x * f;
+    p.y = p.y * f;
+    p.z = p.z * f;
+}
+
+void punkt_verschieben(TVektor& p, double dx, double dy, double dz)
+{
+    p.x = p.x + dx;
+    p.y = p.y + dy;
+    p.z = p.z + dz;
+}
+
+void punkt_drehen(TVektor& p, std::int16_t a_x, std::int16_t a_y, std::int16_t a_z)
+{
+    if (a_z != 0) {
+        const double s = Sinustabelle[a_z];
+        const double c = Kosinustabelle[a_z];
+        const double x = p.x * c - p.y * s;
+        const double y = p.x * s + p.y * c;
+        p.x = x;
+        p.y = y;
+    }
+    if (a_x != 0) {
+        const double s = Sinustabelle[a_x];
+        const double c = Kosinustabelle[a_x];
+        const double y = p.y * c - p.z * s;
+        const double z = p.y * s + p.z * c;
+        p.y = y;
+        p.z = z;
+    }
+    if (a_y != 0) {
+        const double s = Sinustabelle[a_y];
+        const double c = Kosinustabelle[a_y];
+        const double z = p.z * c - p.x * s;
+        const double x = p.z * s + p.x * c;
+        p.z = z;
+        p.x = x;
+    }
+}
+
+TPoint punkt_projizieren(double x, double y, double z, bool& vor_auge_ergebnis)
+{
+    const TVektor p = punkt_transformieren(x, y, z);
+    const double d = Betrachterabstand;
+    vor_auge_ergebnis = vor_auge(p);
+    const double nenner = vor_auge_ergebnis ? d - p.z : Mindestabstand_Auge;
+    const std::int64_t dx = runden_32(p.x * d / nenner);
+    const std::int64_t dy = runden_32(-p.y * d / nenner);
+    return {saettigen_16(Bildmitte_x + dx), saettigen_16(Bildmitte_y + dy)};
+}
+
+TPoint punkt_projizieren(double x, double y, double z)
+{
+    bool vor_auge_ergebnis = false;
+    return punkt_projizieren(x, y, z, vor_auge_ergebnis);
+}
+
+bool punkt_vor_auge(double x, double y, double z)
+{
+    return vor_auge(punkt_transformieren(x, y, z));
+}
