@@ -88,9 +88,6 @@ THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
 
 THauptform::~THauptform()
 {
-    // The picture buffer lives as long as the window.
-    delete Bildpuffer;
-    Bildpuffer = nullptr;
     if (Hauptform == this)
         Hauptform = nullptr;
 }
