@@ -13,6 +13,7 @@
 #include "view/szene.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -161,10 +162,17 @@ QLabel* THauptform::label(TPanel* panel, const char* name, int links, int oben, 
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     schriftfarbe(l, farbe);
     platzieren(l, links, oben, breite, hoehe);
-    // A label is as large as its text.
-    QSize noetig = l->sizeHint();
-    if (noetig.width() > l->width() || noetig.height() > l->height())
-        l->resize(std::max(noetig.width(), l->width()), std::max(noetig.height(), l->height()));
+    // Liberation Sans sets some bold texts a little wider than the layout
+    // allows; such a text is narrowed to its width instead of running past
+    // the panel's edge.
+    qreal text_breite = QFontMetricsF(f).horizontalAdvance(inhalt);
+    if (text_breite > l->width() + 1) {
+        QFont schmal = f;
+        schmal.setStretch(static_cast<int>(100 * l->width() / text_breite));
+        l->setFont(schmal);
+    }
+    if (l->sizeHint().height() > l->height())
+        l->resize(l->width(), l->sizeHint().height());
     return l;
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/scrollbar.h"
 #include "view/projektion.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 namespace {
@@ -138,11 +139,14 @@ TEST_F(Start, LabelsTextsAndFontsAsDesigned)
         SCOPED_TRACE(z.label->objectName().toStdString());
         EXPECT_EQ(z.label->text().toStdString(), z.text);
         EXPECT_EQ(z.label->font().pixelSize(), z.pixel);
+        EXPECT_TRUE(z.label->font().stretch() == QFont::AnyStretch || z.label->font().stretch() >= 90);
         EXPECT_EQ(z.label->font().bold(), z.fett);
         EXPECT_EQ(z.label->palette().color(QPalette::WindowText).rgb(), z.farbe);
         // Liberation Sans is installed and chosen for Arial.
         EXPECT_EQ(QFontInfo(z.label->font()).family().toStdString(), "Liberation Sans");
-        EXPECT_GE(z.label->width(), z.label->sizeHint().width());
+        // Every text fits its label to within a pixel, and every label its panel.
+        EXPECT_LE(QFontMetricsF(z.label->font()).horizontalAdvance(z.label->text()), z.label->width() + 1);
+        EXPECT_LE(z.label->geometry().right(), z.label->parentWidget()->width() - 2);
     }
     EXPECT_EQ(form_->windowTitle().toStdString(), "LUMIRAX");
     EXPECT_EQ(form_->Button5->toolTip().toStdString(), "Drehung um z-Achse");
