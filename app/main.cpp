@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // itself by the screen's resolution, and the picture stays sharp.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
     TAnwendung Application(argc, argv);
-    Application.setApplicationDisplayName(QStringLiteral("LUMIRAX"));
+    Application.setApplicationName(QStringLiteral("LUMIRAX"));
 
     startwerte_setzen();
 

@@ -11,9 +11,9 @@ bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (const std::exception& fehler) {
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), QString::fromLocal8Bit(fehler.what()));
+        QMessageBox::critical(activeWindow(), applicationName(), QString::fromLocal8Bit(fehler.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), QStringLiteral("Unbekannter Fehler"));
+        QMessageBox::critical(activeWindow(), applicationName(), QStringLiteral("Unbekannter Fehler"));
     }
     return false;
 }
