@@ -28,6 +28,29 @@ int wirksame_breite(const TPen& stift)
     return std::max(stift.Width, 1);
 }
 
+bool ist_schwarz(TColor farbe)
+{
+    return (farbe & 0xFFFFFF) == 0;
+}
+
+// Crossed diagonals every 8 pixels in the brush colour, transparent between
+// them. A wide tile rather than Qt's own 8x8 hatch pattern: Qt fills large
+// areas with it several times faster.
+const QImage& schraffur(TGeraetekontext& dc, QColor farbe)
+{
+    const TColor pinselfarbe = dc.canvas->Brush.Color & 0xFFFFFF;
+    if (dc.schraffur.isNull() || dc.schraffur_farbe != pinselfarbe) {
+        QImage kachel(256, 8, QImage::Format_ARGB32_Premultiplied);
+        kachel.fill(Qt::transparent);
+        for (int y = 0; y < kachel.height(); ++y)
+            for (int x = 0; x < kachel.width(); ++x)
+                if ((x - y) % 8 == 0 || (x + y) % 8 == 7) kachel.setPixelColor(x, y, farbe);
+        dc.schraffur = kachel;
+        dc.schraffur_farbe = pinselfarbe;
+    }
+    return dc.schraffur;
+}
+
 } // namespace
 
 bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
@@ -48,13 +71,21 @@ bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
         maler.setBackgroundMode(Qt::OpaqueMode);
         maler.setBackground(QBrush(pinselfarbe));
     } else {
-        maler.setBrush(QBrush(pinselfarbe, Qt::DiagCrossPattern));
+        maler.setBrush(QBrush(schraffur(dc, pinselfarbe)));
         maler.setBackgroundMode(Qt::TransparentMode);
     }
     // On RGB32 this raster op keeps the alpha byte at 0xFF.
     maler.setCompositionMode(stift.Mode == pmMaskNotPen ? QPainter::RasterOp_NotSourceAndDestination
                                                         : QPainter::CompositionMode_SourceOver);
     return true;
+}
+
+bool stift_wirkungslos(const TGeraetekontext& dc)
+{
+    const TPen& stift = dc.canvas->Pen;
+    const TBrush& pinsel = dc.canvas->Brush;
+    const bool luecken_maskieren = stift.Style != psSolid && pinsel.Style == bsSolid && !ist_schwarz(pinsel.Color);
+    return stift.Mode == pmMaskNotPen && ist_schwarz(stift.Color) && !luecken_maskieren;
 }
 
 void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite)

@@ -11,11 +11,19 @@
 #include <functional>
 
 struct TGeraetekontext {
+    TGeraetekontext(TCanvas* canvas_, QImage* ziel_, std::function<void()> nach_zeichnen_)
+        : canvas(canvas_), ziel(ziel_), nach_zeichnen(std::move(nach_zeichnen_))
+    {
+    }
+
     TCanvas* canvas;
     QImage* ziel;
     std::function<void()> nach_zeichnen;
     // Where the next LineTo starts.
     QPoint stiftposition{0, 0};
+    // The hatch tile of the last hatched brush, and its colour.
+    QImage schraffur;
+    TColor schraffur_farbe = 0;
 
     bool hat_bild() const { return ziel != nullptr && !ziel->isNull(); }
     void gezeichnet() const
@@ -29,6 +37,10 @@ QColor qt_farbe(TColor farbe);
 // Opens `maler` on the context's image with the canvas's current pen and
 // brush in force. False when there is nothing to draw on.
 bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc);
+
+// True when the pen would leave every pixel as it is (masking with black,
+// and no gaps that the brush colour would mask), so drawing can be skipped.
+bool stift_wirkungslos(const TGeraetekontext& dc);
 
 // One pen line from a to b: a is set, b is not.
 void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite);

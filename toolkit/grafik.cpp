@@ -5,7 +5,7 @@
 #include <algorithm>
 
 TCanvas::TCanvas(QImage* ziel, std::function<void()> nach_zeichnen)
-    : kontext_(std::make_unique<TGeraetekontext>(TGeraetekontext{this, ziel, std::move(nach_zeichnen)}))
+    : kontext_(std::make_unique<TGeraetekontext>(this, ziel, std::move(nach_zeichnen)))
 {
 }
 
@@ -21,7 +21,7 @@ void TCanvas::LineTo(int x, int y)
     const QPoint von = kontext_->stiftposition;
     kontext_->stiftposition = QPoint(x, y);
     QPainter maler;
-    if (maler_oeffnen(maler, *kontext_)) {
+    if (!stift_wirkungslos(*kontext_) && maler_oeffnen(maler, *kontext_)) {
         strecke_zeichnen(maler, von, kontext_->stiftposition, Pen.Width);
         maler.end();
     }
@@ -39,7 +39,9 @@ void TCanvas::Polygon(const TPoint* punkte, int anzahl)
         maler.setPen(Qt::NoPen);
         maler.drawPolygon(flaeche);
         maler.restore();
-        linienzug_zeichnen(maler, punkte, anzahl, true, Pen.Width);
+        // Masking with black changes nothing, and Qt's raster ops are slow on
+        // single pixels: leave such an outline out.
+        if (!stift_wirkungslos(*kontext_)) linienzug_zeichnen(maler, punkte, anzahl, true, Pen.Width);
         maler.end();
     }
     kontext_->gezeichnet();

@@ -30,7 +30,7 @@ bool Polyline(HDC dc, const TPoint* punkte, int anzahl)
 {
     if (dc == nullptr) return false;
     QPainter maler;
-    if (maler_oeffnen(maler, *dc)) {
+    if (!stift_wirkungslos(*dc) && maler_oeffnen(maler, *dc)) {
         linienzug_zeichnen(maler, punkte, anzahl, false, dc->canvas->Pen.Width);
         maler.end();
     }
