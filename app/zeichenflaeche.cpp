@@ -23,9 +23,13 @@ void TZeichenflaeche::bild_gezeichnet()
 void TZeichenflaeche::paintEvent(QPaintEvent* ereignis)
 {
     if (!nur_zeigen_) {
-        im_malen_ = true;
+        // Cleared also when drawing fails, so later pictures still show.
+        struct Malen {
+            bool& flagge;
+            explicit Malen(bool& f) : flagge(f) { flagge = true; }
+            ~Malen() { flagge = false; }
+        } malen(im_malen_);
         malen_();
-        im_malen_ = false;
     }
     QPainter p(this);
     p.setClipRegion(ereignis->region());
