@@ -1,0 +1,157 @@
+// The main window: the picture over the whole client area, four panels on top
+// of it, the main menu, and the handlers that turn the user's actions into
+// changes of the state followed by recomputation and redrawing.
+#pragma once
+
+#include "app/fenstermasse.h"
+#include "toolkit/fenster.h"
+#include "toolkit/skalierung.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class TBitBtn;
+class THilfe;
+class TPanel;
+class TScrollBar;
+class TZeichenflaeche;
+
+class THauptform : public QMainWindow, public TFensterflaeche {
+    Q_OBJECT
+public:
+    // Sets Hauptform, builds every component, and runs FormCreate with the
+    // sizes of the maximized window from `masse`. The window stays hidden.
+    THauptform(THilfe& hilfe, TMassquelle masse = bildschirm_masse);
+    ~THauptform() override;
+
+    int Width() const override;
+    int Height() const override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    TCanvas& Canvas() override;
+
+    TZeichenflaeche* Zeichenflaeche;
+    TSkalierung Skalierung;
+
+    QMenuBar* MainMenu1;
+    QMenu* Datei1;
+    QAction* Neu1;
+    QAction* N2;
+    QAction* Beenden1;
+    QMenu* Bildeinstellung1;
+    QAction* an1;
+    QAction* aus1;
+    QMenu* Reflexions1;
+    QAction* Anzeigen1;
+    QAction* aus2;
+    QMenu* Reflexionsgrad1;
+    QAction* an2;
+    QAction* aus3;
+    QAction* TheorieHilfe1;
+
+    TPanel* Bild_menue;
+    QLabel* Label4;
+    QLabel* Label2;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label7;
+    QLabel* Label6;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    TBitBtn* BitBtn9;
+    TBitBtn* BitBtn10;
+    TBitBtn* BitBtn11;
+    TBitBtn* BitBtn12;
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+
+    TPanel* Winkel_Einstellfeld;
+    QLabel* Label10;
+    QLabel* Label8;
+    TPanel* Panel1;
+    QLabel* Label9;
+    TPanel* Panel2;
+    TScrollBar* ScrollBar1;
+    QLabel* Label11;
+    TPanel* Panel3;
+    TScrollBar* ScrollBar2;
+
+    TPanel* Reflexionsvermoegen;
+    QLabel* Label12;
+    QLabel* Label13;
+    TPanel* Panel4;
+    TPanel* Panel5;
+    QLabel* Label14;
+
+    TPanel* DurchlaessigkeitsPanel;
+    QLabel* Label15;
+    TPanel* Panel7;
+    QLabel* Label16;
+    TPanel* Panel9;
+    TPanel* Panel8;
+
+    void neu_anzeigen();
+
+    void FormCreate(QObject* Sender);
+    void FormPaint(QObject* Sender);
+
+    void ScrollBar1Change(QObject* Sender);
+    void ScrollBar2Change(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void BitBtn9Click(QObject* Sender);
+    void BitBtn10Click(QObject* Sender);
+    void BitBtn11Click(QObject* Sender);
+    void BitBtn12Click(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+    void BitBtn2Click(QObject* Sender);
+    void Neu1Click(QObject* Sender);
+    void Beenden1Click(QObject* Sender);
+    void an1Click(QObject* Sender);
+    void aus1Click(QObject* Sender);
+    void Anzeigen1Click(QObject* Sender);
+    void aus2Click(QObject* Sender);
+    void an2Click(QObject* Sender);
+    void aus3Click(QObject* Sender);
+    void TheorieHilfe1Click(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void komponenten_erzeugen();
+    void menue_erzeugen();
+    void bild_menue_erzeugen();
+    void winkel_einstellfeld_erzeugen();
+    void reflexionsvermoegen_erzeugen();
+    void durchlaessigkeit_erzeugen();
+    void tabfolge_setzen();
+
+    QLabel* label(TPanel* panel, const char* name, int links, int oben, int breite, int hoehe, const QString& text,
+                  const QFont& schrift, QRgb farbe);
+    TPanel* anzeige(TPanel* panel, const char* name, int links, int oben, int breite, int hoehe, const QFont& schrift);
+    TPanel* gruppe(const char* name, int links, int oben, int breite, int hoehe);
+    void platzieren(QWidget* w, int links, int oben, int breite, int hoehe);
+    QFont schrift(int pixel, bool fett) const;
+    QImage glyphe(const QString& datei) const;
+
+    THilfe& hilfe_;
+    TFenstermasse erzeugung_;
+    bool gezeigt_ = false;
+    QFont fensterschrift_;
+};
+
+extern THauptform* Hauptform;

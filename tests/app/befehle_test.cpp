@@ -1,0 +1,202 @@
+// The handlers of the controls, driven through the real widgets.
+#include "fenster_vorrichtung.h"
+
+#include "toolkit/bitbtn.h"
+#include "toolkit/scrollbar.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+class Befehle : public FensterVorrichtung {
+protected:
+    void SetUp() override
+    {
+        FensterVorrichtung::SetUp();
+        form_->an1->trigger();
+        QCoreApplication::processEvents();
+        start_ = gezeichnet();
+    }
+
+    // Every handler's picture reached the screen before the handler returned.
+    void jedes_bild_gezeigt() { EXPECT_EQ(gezeigt(), gezeichnet()); }
+
+    int start_ = 0;
+};
+
+struct Ansichtsknopf {
+    const char* name;
+    std::function<double()> wert;
+    // Values after each press, from the Reset state.
+    std::vector<double> folge;
+};
+
+double basis() { return Groesse_Basis; }
+
+TEST_F(Befehle, ViewButtonsStepByFiveWithinTheirLimitsAndRedrawOncePerPress)
+{
+    const Ansichtsknopf tabelle[] = {
+        {"Button1", [] { return double(Drehung_x); }, {15, 20, 25, 30, 35, 35}},
+        {"Button2", [] { return double(Drehung_x); }, {5, 0, 0}},
+        {"Button3", [] { return double(Drehung_y); }, {-60, -55, -50, -45, -40, -40}},
+        {"Button4", [] { return double(Drehung_y); }, {-70, -75, -80, -80}},
+        {"Button5", [] { return double(Drehung_z); }, {-5, 0, 0}},
+        {"Button6", [] { return double(Drehung_z); }, {-15, -20, -25, -30, -35, -40, -45, -50, -55, -60, -60}},
+        {"BitBtn9", [] { return Verschiebung_y; }, {-45, -40}},
+        {"BitBtn12", [] { return Verschiebung_y; }, {-55, -60}},
+        {"BitBtn10", [] { return Verschiebung_x; }, {-5, -10}},
+        {"BitBtn11", [] { return Verschiebung_x; }, {5, 10}},
+        {"BitBtn1", [] { return Groesse - basis(); }, {5, 10, 15, 20, 25, 25}},
+        {"BitBtn2", [] { return Groesse - basis(); }, {-5, -10, -15, -20, -25, -30, -35, -40, -40}},
+    };
+    const std::string angezeigt = caption(form_->Panel2) + caption(form_->Panel7);
+    for (const Ansichtsknopf& zeile : tabelle) {
+        SCOPED_TRACE(zeile.name);
+        form_->Neu1->trigger();
+        auto* knopf = form_->findChild<QPushButton*>(zeile.name);
+        ASSERT_NE(knopf, nullptr);
+        for (double erwartet : zeile.folge) {
+            int vorher = gezeichnet();
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            EXPECT_DOUBLE_EQ(zeile.wert(), erwartet);
+            EXPECT_EQ(gezeichnet(), vorher + 1);
+            jedes_bild_gezeigt();
+        }
+        // View commands leave the optics readouts alone.
+        EXPECT_EQ(caption(form_->Panel2) + caption(form_->Panel7), angezeigt);
+    }
+}
+
+TEST_F(Befehle, EveryArrowActivationIsOneStepOfFive)
+{
+    // Mouse click, keyboard, and back again: left and right cancel.
+    QTest::mouseClick(form_->BitBtn10, Qt::LeftButton);
+    EXPECT_EQ(Verschiebung_x, -5);
+    EXPECT_EQ(gezeichnet(), start_ + 1);
+    QTest::mouseClick(form_->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(Verschiebung_x, 0);
+    form_->BitBtn10->setFocus();
+    QTest::keyClick(form_->BitBtn10, Qt::Key_Space);
+    EXPECT_EQ(Verschiebung_x, -5);
+    // A right-button press does nothing, as on every other button.
+    QTest::mouseClick(form_->BitBtn10, Qt::RightButton);
+    EXPECT_EQ(Verschiebung_x, -5);
+    // A press released outside the button is no activation.
+    QTest::mousePress(form_->BitBtn10, Qt::LeftButton);
+    QTest::mouseRelease(form_->BitBtn10, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(Verschiebung_x, -5);
+    EXPECT_EQ(gezeichnet(), start_ + 3);
+    jedes_bild_gezeigt();
+}
+
+struct Schieberzeile {
+    const char* name;
+    Qt::Key taste;
+    int position;
+    const char* panel1;
+    const char* panel3;
+};
+
+TEST_F(Befehle, ScrollbarKeysSetTheInputsRecomputeAndRedrawOnce)
+{
+    const Schieberzeile tabelle[] = {
+        {"ScrollBar1", Qt::Key_End, 900, "90.0 \u00B0", "1.50"},
+        {"ScrollBar1", Qt::Key_Home, 0, "0.0 \u00B0", "1.50"},
+        {"ScrollBar1", Qt::Key_Down, 1, "0.1 \u00B0", "1.50"},
+        {"ScrollBar1", Qt::Key_PageDown, 11, "1.1 \u00B0", "1.50"},
+        {"ScrollBar2", Qt::Key_Home, 1, "1.1 \u00B0", "0.01"},
+        {"ScrollBar2", Qt::Key_End, 301, "1.1 \u00B0", "3.01"},
+        {"ScrollBar2", Qt::Key_PageUp, 291, "1.1 \u00B0", "2.91"},
+    };
+    for (const Schieberzeile& z : tabelle) {
+        SCOPED_TRACE(std::string(z.name) + " " + std::to_string(z.position));
+        auto* schieber = form_->findChild<TScrollBar*>(z.name);
+        schieber->setFocus();
+        int vorher = gezeichnet();
+        QTest::keyClick(schieber, z.taste);
+        EXPECT_EQ(schieber->Position(), z.position);
+        EXPECT_EQ(caption(form_->Panel1), z.panel1);
+        EXPECT_EQ(caption(form_->Panel3), z.panel3);
+        EXPECT_EQ(gezeichnet(), vorher + 1);
+        jedes_bild_gezeigt();
+    }
+    EXPECT_DOUBLE_EQ(Einfallswinkel_Grad, 1.1);
+    EXPECT_DOUBLE_EQ(Einfallswinkel, 11 * Pi / 1800);
+    EXPECT_DOUBLE_EQ(Brechzahl_2, 2.91);
+    // At an end, the key changes nothing and runs no handler.
+    int vorher = gezeichnet();
+    QTest::keyClick(form_->ScrollBar2, Qt::Key_PageUp);
+    QTest::keyClick(form_->ScrollBar2, Qt::Key_End);
+    QTest::keyClick(form_->ScrollBar2, Qt::Key_End);
+    EXPECT_EQ(gezeichnet(), vorher + 2);
+}
+
+TEST_F(Befehle, AngleExtremesAndEqualIndices)
+{
+    form_->ScrollBar1->setPosition(900);
+    EXPECT_EQ(Einfallswinkel_Grad, 90.0);
+    EXPECT_EQ(Einfallswinkel, 900 * Pi / 1800);
+    form_->ScrollBar1->setPosition(0);
+    EXPECT_EQ(Einfallswinkel_Grad, 0.0);
+    EXPECT_EQ(Einfallswinkel, 0.0);
+    form_->ScrollBar2->setPosition(100);
+    EXPECT_EQ(Brechzahl_2, 1.0);
+    EXPECT_EQ(caption(form_->Panel3), "1.00");
+    // Total reflection: index 0.50 at 45 degrees.
+    form_->ScrollBar1->setPosition(450);
+    form_->ScrollBar2->setPosition(50);
+    EXPECT_EQ(caption(form_->Panel2), "90.0 \u00B0");
+    EXPECT_EQ(caption(form_->Panel8), "0.0000");
+    EXPECT_EQ(caption(form_->Panel9), "1.0000");
+}
+
+struct Resetfall {
+    const char* name;
+    int winkel;
+    int index;
+    int bilder;
+};
+
+TEST_F(Befehle, ResetRunsTheScrollbarHandlersOnlyForMovedScrollbars)
+{
+    const Resetfall faelle[] = {
+        {"nothing moved", 450, 150, 1},
+        {"index moved", 450, 120, 2},
+        {"angle moved", 300, 150, 2},
+        {"both moved", 300, 120, 3},
+    };
+    for (const Resetfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        form_->ScrollBar1->setPosition(f.winkel);
+        form_->ScrollBar2->setPosition(f.index);
+        Drehung_x = 35;
+        Verschiebung_x = 40;
+        Groesse = Groesse_Basis - 40;
+        form_->Reflexionsvermoegen->show();
+        form_->DurchlaessigkeitsPanel->hide();
+        QCoreApplication::processEvents();
+        int vorher = gezeichnet();
+        form_->Neu1->trigger();
+        EXPECT_EQ(gezeichnet(), vorher + f.bilder);
+        jedes_bild_gezeigt();
+        EXPECT_EQ(form_->ScrollBar1->Position(), 450);
+        EXPECT_EQ(form_->ScrollBar2->Position(), 150);
+        EXPECT_EQ(caption(form_->Panel1), "45.0 \u00B0");
+        EXPECT_EQ(caption(form_->Panel2), "28.1 \u00B0");
+        EXPECT_EQ(caption(form_->Panel3), "1.50");
+        EXPECT_EQ(caption(form_->Panel7), "0.0502");
+        EXPECT_EQ(Drehung_x, 10);
+        EXPECT_EQ(Verschiebung_x, 0);
+        EXPECT_EQ(Groesse, Groesse_Basis);
+        // Reset leaves the panels as they were.
+        EXPECT_TRUE(form_->Reflexionsvermoegen->isVisible());
+        EXPECT_FALSE(form_->DurchlaessigkeitsPanel->isVisible());
+        EXPECT_TRUE(form_->Bild_menue->isVisible());
+        form_->an2->trigger();
+        form_->aus2->trigger();
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// A main window built as at program start, with the sizes of a maximized
+// window given by the test and a help viewer that records what it is asked.
+#pragma once
+
+#include "app/hauptform.h"
+#include "app/zeichenflaeche.h"
+#include "optics/zustand.h"
+#include "toolkit/hilfe.h"
+#include "toolkit/panel.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AufzeichnendeHilfe : public THilfeanzeige {
+public:
+    std::vector<std::string> Aufrufe;
+    bool Inhalt_gelingt = true;
+
+    bool inhalt_zeigen(const std::string& datei) override
+    {
+        Aufrufe.push_back("Inhalt " + datei);
+        return Inhalt_gelingt;
+    }
+    bool makro_ausfuehren(const std::string& datei, const std::string& makro) override
+    {
+        Aufrufe.push_back("Makro " + datei + " " + makro);
+        return true;
+    }
+    bool beenden(const std::string& datei) override
+    {
+        Aufrufe.push_back("Beenden " + datei);
+        return true;
+    }
+};
+
+inline TFenstermasse masse_648() { return {648, 488, 640, 434, 120}; }
+
+class FensterVorrichtung : public testing::Test {
+protected:
+    void erzeugen(TFenstermasse masse = masse_648())
+    {
+        startwerte_setzen();
+        form_.reset(new THauptform(hilfe_, [masse](int) { return masse; }));
+    }
+
+    void zeigen()
+    {
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        QApplication::setActiveWindow(form_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void SetUp() override
+    {
+        erzeugen();
+        zeigen();
+    }
+
+    int gezeichnet() const { return form_->Zeichenflaeche->gezeichnete_bilder(); }
+    int gezeigt() const { return form_->Zeichenflaeche->gezeigte_bilder(); }
+
+    std::string caption(TPanel* p) const { return p->Caption().toStdString(); }
+
+    AufzeichnendeHilfe anzeige_;
+    THilfe hilfe_{anzeige_};
+    std::unique_ptr<THauptform> form_;
+};

@@ -1,0 +1,163 @@
+// Start-up: what the window holds after creation and after the first paint.
+#include "fenster_vorrichtung.h"
+
+#include "toolkit/bitbtn.h"
+#include "toolkit/grafik.h"
+#include "toolkit/scrollbar.h"
+#include "view/projektion.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+namespace {
+
+class Start : public FensterVorrichtung {
+protected:
+    void SetUp() override { erzeugen(); }
+};
+
+TEST_F(Start, ReadoutsAndControlsBeforeTheWindowIsShown)
+{
+    EXPECT_EQ(caption(form_->Panel1), "45.0 \u00B0");
+    EXPECT_EQ(caption(form_->Panel2), "28.1 \u00B0");
+    EXPECT_EQ(caption(form_->Panel3), "1.50");
+    EXPECT_EQ(caption(form_->Panel4), "0.0920");
+    EXPECT_EQ(caption(form_->Panel5), "0.0085");
+    EXPECT_EQ(caption(form_->Panel7), "0.0502");
+    EXPECT_EQ(caption(form_->Panel8), "0.9498");
+    EXPECT_EQ(caption(form_->Panel9), "1.0000");
+    EXPECT_EQ(form_->ScrollBar1->Position(), 450);
+    EXPECT_EQ(form_->ScrollBar2->Position(), 150);
+    EXPECT_TRUE(form_->Bild_menue->isHidden());
+    EXPECT_TRUE(form_->Reflexionsvermoegen->isHidden());
+    EXPECT_FALSE(form_->Winkel_Einstellfeld->isHidden());
+    EXPECT_FALSE(form_->DurchlaessigkeitsPanel->isHidden());
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(hilfe_.HelpFile, "Hilfe0.hlp");
+    // Creation draws nothing; the first paint does.
+    EXPECT_EQ(gezeichnet(), 0);
+}
+
+TEST_F(Start, FirstPaintDrawsThePictureAndShowsIt)
+{
+    zeigen();
+    EXPECT_GE(gezeichnet(), 1);
+    EXPECT_EQ(gezeigt(), gezeichnet());
+}
+
+class Platzierung : public FensterVorrichtung, public testing::WithParamInterface<TFenstermasse> {
+protected:
+    void SetUp() override { erzeugen(GetParam()); }
+};
+
+TEST_P(Platzierung, PanelsAtTheRightEdgeAndBitmapAtTheMaximizedOuterSize)
+{
+    const TFenstermasse m = GetParam();
+    EXPECT_EQ(form_->Winkel_Einstellfeld->geometry(), QRect(m.ClientWidth - 138, 0, 130, 233));
+    EXPECT_EQ(form_->Reflexionsvermoegen->geometry(), QRect(m.ClientWidth - 315, 0, 177, 89));
+    EXPECT_EQ(form_->DurchlaessigkeitsPanel->geometry(), QRect(0, 0, 145, 105));
+    EXPECT_EQ(form_->Bild_menue->geometry(), QRect(152, 105, 130, 192));
+    ASSERT_NE(Bildpuffer, nullptr);
+    EXPECT_EQ(Bildpuffer->Width(), m.Width);
+    EXPECT_EQ(Bildpuffer->Height(), m.Height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenstergroessen, Platzierung,
+                         testing::Values(TFenstermasse{648, 488, 640, 434, 120},
+                                         TFenstermasse{1288, 1000, 1280, 946, 120}));
+
+TEST_F(Start, RestoringAndResizingMovesNoPanelAndKeepsTheBitmap)
+{
+    zeigen();
+    const QRect winkel = form_->Winkel_Einstellfeld->geometry();
+    const QRect reflexion = form_->Reflexionsvermoegen->geometry();
+    form_->showNormal();
+    form_->resize(500, 380);
+    QCoreApplication::processEvents();
+    ASSERT_NE(form_->Zeichenflaeche->width(), 640);
+    EXPECT_EQ(form_->Winkel_Einstellfeld->geometry(), winkel);
+    EXPECT_EQ(form_->Reflexionsvermoegen->geometry(), reflexion);
+    EXPECT_EQ(Bildpuffer->Width(), 648);
+    EXPECT_EQ(Bildpuffer->Height(), 488);
+    // The resized client area was painted anew, and that picture reached it.
+    EXPECT_EQ(gezeigt(), gezeichnet());
+}
+
+TEST_F(Start, ChildrenOfTheGroupPanelsSitInsideTheirBorderLine)
+{
+    // Design positions are relative to the inside of the 1-pixel border.
+    EXPECT_EQ(form_->Panel1->geometry(), QRect(25, 62, 49, 25));
+    EXPECT_EQ(form_->ScrollBar1->geometry(), QRect(89, 6, 33, 145));
+    EXPECT_EQ(form_->Panel9->geometry(), QRect(5, 77, 65, 25));
+    EXPECT_EQ(form_->BitBtn10->geometry(), QRect(55, 109, 25, 24));
+}
+
+TEST_F(Start, AScreenOfTwiceTheResolutionDoublesTheLayout)
+{
+    form_.reset();
+    erzeugen({1288, 1000, 1280, 946, 240});
+    double faktor = form_->Winkel_Einstellfeld->width() / 130.0;
+    EXPECT_NEAR(faktor, 2.0, 0.1);
+    EXPECT_NEAR(form_->Label10->font().pixelSize() / 17.0, faktor, 0.1);
+    EXPECT_NEAR(form_->BitBtn1->Glyph().width() / 29.0, faktor, 0.1);
+    EXPECT_EQ(form_->font().pixelSize(), 36);
+    // The right edge keeps its 8 pixels whatever the scale.
+    EXPECT_EQ(form_->Winkel_Einstellfeld->x() + form_->Winkel_Einstellfeld->width(), 1280 - 8);
+}
+
+TEST_F(Start, ACoarserScreenKeepsTheDesign)
+{
+    form_.reset();
+    erzeugen({1288, 1000, 1280, 946, 96});
+    EXPECT_EQ(form_->Winkel_Einstellfeld->geometry(), QRect(1280 - 138, 0, 130, 233));
+    EXPECT_EQ(form_->Label10->font().pixelSize(), 17);
+    EXPECT_EQ(form_->font().pixelSize(), 18);
+}
+
+TEST_F(Start, LabelsTextsAndFontsAsDesigned)
+{
+    struct Zeile {
+        QLabel* label;
+        const char* text;
+        int pixel;
+        bool fett;
+        QRgb farbe;
+    };
+    const QRgb blau = qRgb(0, 0, 255), lila = qRgb(128, 0, 128), schwarz = qRgb(0, 0, 0);
+    const Zeile zeilen[] = {
+        {form_->Label4, "Grafik", 15, true, blau},
+        {form_->Label2, "Drehen", 13, true, schwarz},
+        {form_->Label3, "Gr\u00F6\u00DFe", 13, true, schwarz},
+        {form_->Label10, "WINKEL", 17, true, blau},
+        {form_->Label11, "Rel. Brechzahl", 17, true, lila},
+        {form_->Label12, "Reflexionsverm\u00F6gen:", 17, true, lila},
+        {form_->Label13, "E    senkr.    /    parallel ", 13, true, schwarz},
+        {form_->Label14, "    zur Einfallsebene", 13, true, schwarz},
+        {form_->Label16, "Durchl\u00E4ssigkeit:", 17, true, lila},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.label->objectName().toStdString());
+        EXPECT_EQ(z.label->text().toStdString(), z.text);
+        EXPECT_EQ(z.label->font().pixelSize(), z.pixel);
+        EXPECT_TRUE(z.label->font().stretch() == QFont::AnyStretch || z.label->font().stretch() >= 90);
+        EXPECT_EQ(z.label->font().bold(), z.fett);
+        EXPECT_EQ(z.label->palette().color(QPalette::WindowText).rgb(), z.farbe);
+        // Liberation Sans is installed and chosen for Arial.
+        EXPECT_EQ(QFontInfo(z.label->font()).family().toStdString(), "Liberation Sans");
+        // Every text fits its label to within a pixel, and every label its panel.
+        EXPECT_LE(QFontMetricsF(z.label->font()).horizontalAdvance(z.label->text()), z.label->width() + 1);
+        EXPECT_LE(z.label->geometry().right(), z.label->parentWidget()->width() - 2);
+    }
+    EXPECT_EQ(form_->windowTitle().toStdString(), "LUMIRAX");
+    EXPECT_EQ(form_->Button5->toolTip().toStdString(), "Drehung um z-Achse");
+    EXPECT_EQ(form_->BitBtn1->Glyph().size(), QSize(29, 29));
+    EXPECT_EQ(form_->BitBtn2->Glyph().size(), QSize(29, 29));
+    EXPECT_NE(form_->BitBtn1->Glyph(), form_->BitBtn2->Glyph());
+    // The arrows' font really has the arrows.
+    for (TBitBtn* pfeil : {form_->BitBtn9, form_->BitBtn10, form_->BitBtn11, form_->BitBtn12}) {
+        SCOPED_TRACE(pfeil->objectName().toStdString());
+        EXPECT_TRUE(QFontMetrics(pfeil->font()).inFont(pfeil->text().at(0)));
+    }
+}
+
+} // namespace
