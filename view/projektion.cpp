@@ -4,6 +4,7 @@
 #include "toolkit/fenster.h"
 #include "toolkit/grafik.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -73,7 +74,10 @@ void grafik_vorbereiten(TFensterflaeche& fenster)
     Bildpuffer->setWidth(fenster.Width());
     Bildpuffer->setHeight(fenster.Height());
 
-    Groesse_Basis = fenster.Width() * 0.0732421875;
+    // The eye stands a fixed 3000 pixels before the picture, so a scale that
+    // kept growing with the window would bring the scene up to the eye (from
+    // about 3700 pixels wide on). Wider windows keep the scale of this width.
+    Groesse_Basis = std::min(fenster.Width(), Groesste_Bezugsbreite) * 0.0732421875;
     // Sets Groesse from Groesse_Basis, so it must follow it.
     grundeinstellung();
 

@@ -25,6 +25,9 @@ extern TGradtabelle Kosinustabelle;
 extern std::int16_t Bildmitte_x;
 extern std::int16_t Bildmitte_y;
 
+// Window width up to which the base scale grows with the window.
+inline constexpr int Groesste_Bezugsbreite = 2560;
+
 // Once, while the main window is being created: the bitmap at the window's
 // outer size, the base scale, the defaults, the tables and the screen centre.
 void grafik_vorbereiten(TFensterflaeche& fenster);

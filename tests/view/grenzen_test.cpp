@@ -129,33 +129,52 @@ TEST_F(Ansicht, VerschiebenOhneEndeBleibtHeil)
     EXPECT_EQ(nicht_weisse_pixel(), 0);
 }
 
+TEST_F(Ansicht, BreiteFensterBehaltenDenMassstabVon2560)
+{
+    const struct {
+        int breite;
+        double basis;
+    } faelle[] = {{2560, 187.5}, {2561, 187.5}, {3840, 187.5}, {7680, 187.5}, {2559, 2559 * 0.0732421875}};
+    for (const auto& f : faelle) {
+        TTestfenster fenster_(f.breite, 1000);
+        grafik_vorbereiten(fenster_);
+        EXPECT_EQ(Groesse_Basis, f.basis) << f.breite;
+        EXPECT_EQ(Bildpuffer->Width(), f.breite);
+        // the picture's centre still follows the real width
+        EXPECT_EQ(Bildmitte_x, static_cast<int>(std::nearbyint(f.breite / 2.9))) << f.breite;
+    }
+}
+
 TEST_F(Ansicht, GewoehnlicheAnsichtenBleibenImBereich)
 {
-    // Over every reachable rotation and zoom of a large window, with moderate
+    // Over every reachable rotation and zoom of large windows, with moderate
     // shifts, every scene corner lies in front of the eye and no coordinate
     // saturates, so the plain projection rule holds unchanged.
-    TTestfenster gross(1936, 1096);
-    grafik_vorbereiten(gross);
     const double ecken[][3] = {{8, 0, 4}, {8, -3, -4}, {-8, -3, 4}, {-8, 5, 0}, {0, 8, 0}, {8, 5, 0}};
     int geprueft = 0;
-    for (int ax = 0; ax <= 35; ax += 5) {
-        for (int ay = -80; ay <= -40; ay += 5) {
-            for (int az = -60; az <= 0; az += 5) {
-                for (const double g : {Groesse_Basis - 40, Groesse_Basis, Groesse_Basis + 25}) {
-                    for (const double v : {-500.0, 0.0, 500.0}) {
-                        Drehung_x = static_cast<std::int16_t>(ax);
-                        Drehung_y = static_cast<std::int16_t>(ay);
-                        Drehung_z = static_cast<std::int16_t>(az);
-                        Groesse = g;
-                        Verschiebung_x = v;
-                        Verschiebung_y = -v;
-                        for (const auto& e : ecken) {
-                            bool vorn = false;
-                            const TPoint p = punkt_projizieren(e[0], e[1], e[2], vorn);
-                            ++geprueft;
-                            if (!vorn || std::abs(p.X) >= 32767 || std::abs(p.Y) >= 32767) {
-                                ADD_FAILURE() << ax << ' ' << ay << ' ' << az << ' ' << g << ' ' << v;
-                                return;
+    for (const auto& [breite, hoehe] : {std::pair{1936, 1096}, {3840, 2160}, {7680, 4320}}) {
+        TTestfenster gross(breite, hoehe);
+        grafik_vorbereiten(gross);
+        for (int ax = 0; ax <= 35; ax += 5) {
+            for (int ay = -80; ay <= -40; ay += 5) {
+                for (int az = -60; az <= 0; az += 5) {
+                    for (const double g : {Groesse_Basis - 40, Groesse_Basis, Groesse_Basis + 25}) {
+                        for (const double v : {-500.0, 0.0, 500.0}) {
+                            Drehung_x = static_cast<std::int16_t>(ax);
+                            Drehung_y = static_cast<std::int16_t>(ay);
+                            Drehung_z = static_cast<std::int16_t>(az);
+                            Groesse = g;
+                            Verschiebung_x = v;
+                            Verschiebung_y = -v;
+                            for (const auto& e : ecken) {
+                                bool vorn = false;
+                                const TPoint p = punkt_projizieren(e[0], e[1], e[2], vorn);
+                                ++geprueft;
+                                if (!vorn || std::abs(p.X) >= 32767 || std::abs(p.Y) >= 32767) {
+                                    ADD_FAILURE() << breite << ": " << ax << ' ' << ay << ' ' << az << ' ' << g << ' '
+                                                  << v;
+                                    return;
+                                }
                             }
                         }
                     }
@@ -163,7 +182,7 @@ TEST_F(Ansicht, GewoehnlicheAnsichtenBleibenImBereich)
             }
         }
     }
-    EXPECT_EQ(geprueft, 8 * 9 * 13 * 3 * 3 * 6);
+    EXPECT_EQ(geprueft, 3 * 8 * 9 * 13 * 3 * 3 * 6);
 }
 
 }  // namespace
