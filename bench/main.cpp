@@ -13,6 +13,9 @@ namespace {
 // Keeps the time per iteration of every plain run, next to the usual output.
 class TZeitenMerker : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the figures end up in logs.
+    TZeitenMerker() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {

@@ -11,7 +11,7 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 # A short redraw benchmark run: its figures are printed, never judged here.
 if [ -x "$root/build/bench/lumirax_bench" ]; then
-  "$root/build/bench/lumirax_bench" --benchmark_min_time=0.2 --benchmark_color=false || echo "redraw benchmark did not complete"
+  "$root/build/bench/lumirax_bench" --benchmark_min_time=0.2 || echo "redraw benchmark did not complete"
 fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
