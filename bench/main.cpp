@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Keeps the time per iteration of every plain run, next to the usual output.
+// Keeps the time per iteration of every run, next to the usual output: the
+// median of the repetitions where there are any, else the plain run.
 class TZeitenMerker : public benchmark::ConsoleReporter {
 public:
     // Plain text: the figures end up in logs.
@@ -19,13 +21,20 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                zeiten[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                zeiten[name] = run.GetAdjustedRealTime();
+                aus_median.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !aus_median.count(name)) {
+                zeiten[name] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     std::map<std::string, double> zeiten;
+    std::set<std::string> aus_median;
 };
 
 } // namespace

@@ -48,9 +48,16 @@ void Boden(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Durchgang)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Boden)
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Each size's pass next to its floor, so that both meet the same machine load.
+// The warm-up starts Qt's fill threads and settles the caches; the ratio is
+// taken from the medians of the repetitions, since single runs of a 4K floor
+// drift by a quarter with the memory traffic of other processes.
+void gleich_messen(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3)->Repetitions(7)->DisplayAggregatesOnly(true);
+}
+
+BENCHMARK(Durchgang)->Args({1920, 1080})->Apply(gleich_messen);
+BENCHMARK(Boden)->Args({1920, 1080})->Apply(gleich_messen);
+BENCHMARK(Durchgang)->Args({3840, 2160})->Apply(gleich_messen);
+BENCHMARK(Boden)->Args({3840, 2160})->Apply(gleich_messen);
