@@ -9,6 +9,7 @@
 #include "toolkit/hilfe.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
+#include "view/groesse.h"
 #include "view/szene.h"
 
 #include <cmath>
@@ -132,17 +133,13 @@ void THauptform::BitBtn12Click(QObject*)
 
 void THauptform::BitBtn1Click(QObject*)
 {
-    Groesse = Groesse + 5;
-    if (Groesse >= Groesse_Basis + 25)
-        Groesse = Groesse_Basis + 25;
+    groesse_erhoehen();
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::BitBtn2Click(QObject*)
 {
-    Groesse = Groesse - 5;
-    if (Groesse <= Groesse_Basis - 40)
-        Groesse = Groesse_Basis - 40;
+    groesse_verringern();
     szene_zeichnen(*Hauptform);
 }
 

@@ -7,6 +7,7 @@
 #include "optics/zustand.h"
 #include "toolkit/grafik.h"
 #include "view/ersatzfenster.h"
+#include "view/groesse.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 
@@ -155,14 +156,8 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
 // The size buttons' steps, each clamped as the button clamps it.
 void zoom_anwenden(long schritte)
 {
-    for (long i = 0; i < schritte; ++i) {
-        Groesse = Groesse + 5;
-        if (Groesse >= Groesse_Basis + 25) Groesse = Groesse_Basis + 25;
-    }
-    for (long i = 0; i > schritte; --i) {
-        Groesse = Groesse - 5;
-        if (Groesse <= Groesse_Basis - 40) Groesse = Groesse_Basis - 40;
-    }
+    for (long i = 0; i < schritte; ++i) groesse_erhoehen();
+    for (long i = 0; i > schritte; --i) groesse_verringern();
 }
 
 // A maximized window's client area: the outer size less its frame, caption and
