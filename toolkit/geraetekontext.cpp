@@ -115,7 +115,9 @@ void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite)
         maler.setClipRect(ohne_b);
         maler.drawLine(a, b);
         maler.drawPoint(a);
-        maler.setClipping(false);
+        // Back to the clip the painter was opened with, which keeps later
+        // thin lines on Qt's fast path.
+        maler.setClipRect(bild);
         return;
     }
     // A wide line is a filled band that Qt samples at pixel centres; moving

@@ -23,12 +23,8 @@ TVektor Feld_senkrecht_gebrochen{};
 
 namespace {
 
-// Corners of the wave-front squares are sums and differences of the centre
-// and the two half-side vectors, formed component by component.
-TVektor plus(const TVektor& a, const TVektor& b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
+// Corners of the wave-front squares are sums (vektor_addieren) and
+// differences of the centre and the two half-side vectors.
 TVektor minus(const TVektor& a, const TVektor& b)
 {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
@@ -86,8 +82,8 @@ struct TWellenfront {
     TVektor D;
     bool q_vorwaerts;
 
-    TVektor erste_seite() const { return q_vorwaerts ? plus(A, Q) : minus(A, Q); }
-    TVektor zweite_seite() const { return q_vorwaerts ? minus(A, Q) : plus(A, Q); }
+    TVektor erste_seite() const { return q_vorwaerts ? vektor_addieren(A, Q) : minus(A, Q); }
+    TVektor zweite_seite() const { return q_vorwaerts ? minus(A, Q) : vektor_addieren(A, Q); }
 };
 
 void hintere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f)
@@ -104,8 +100,8 @@ void vordere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f)
     const TVektor a = f.A;
     const TVektor s1 = f.erste_seite();
     const TVektor s2 = f.zweite_seite();
-    viereck_fuellen(canvas, s1, a, plus(a, f.D), plus(s1, f.D));
-    viereck_fuellen(canvas, a, s2, plus(s2, f.D), plus(a, f.D));
+    viereck_fuellen(canvas, s1, a, vektor_addieren(a, f.D), vektor_addieren(s1, f.D));
+    viereck_fuellen(canvas, a, s2, vektor_addieren(s2, f.D), vektor_addieren(a, f.D));
 }
 
 // A point of the incident square given as u × Einfall_quer + w × D from its
