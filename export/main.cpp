@@ -12,9 +12,7 @@ const char* const hilfe =
     "\n"
     "Commands:\n"
     "  table     the readouts as CSV, one row per setting (lumirax-export table --help)\n"
-#ifdef LUMIRAX_MIT_BILD
     "  picture   the 3D picture as PNG (lumirax-export picture --help)\n"
-#endif
     "\n"
     "Exit status: 0 done, 1 failure (e.g. writing), 2 bad input.\n";
 
@@ -23,12 +21,7 @@ const char* const hilfe =
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("lumirax-export: missing command (table"
-#ifdef LUMIRAX_MIT_BILD
-                   " or picture"
-#endif
-                   "); try --help\n",
-                   stderr);
+        std::fputs("lumirax-export: missing command (table or picture); try --help\n", stderr);
         return 2;
     }
     const char* befehl = argv[1];
@@ -37,9 +30,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);
-#ifdef LUMIRAX_MIT_BILD
     if (std::strcmp(befehl, "picture") == 0) return bild_ausgeben(argc - 1, argv + 1);
-#endif
     std::fprintf(stderr, "lumirax-export: unknown command '%s'; try --help\n", befehl);
     return 2;
 }

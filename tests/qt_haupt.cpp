@@ -1,4 +1,4 @@
-// The window tests need one application object for the whole run.
+// The widget tests need one application object for the whole run.
 #include <QApplication>
 
 #include <gtest/gtest.h>
