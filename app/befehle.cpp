@@ -3,17 +3,16 @@
 #include "app/hauptform.h"
 
 #include "optics/anzeige.h"
-#include "optics/koeffizienten.h"
-#include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
-#include "view/groesse.h"
+#include "view/ablauf.h"
+#include "view/ansichtsschritte.h"
 #include "view/szene.h"
 
-#include <cmath>
-#include <cstdint>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -23,26 +22,31 @@ void beschriften(TPanel* panel, const std::string& inhalt)
     panel->Repaint();
 }
 
-// Rotations are 16-bit whole degrees.
-void drehen(std::int16_t& drehung, int schritt)
-{
-    drehung = static_cast<std::int16_t>(drehung + schritt);
-}
-
 } // namespace
+
+void THauptform::anzeigen_beschriften(bool sofort_zeigen)
+{
+    const std::pair<TPanel*, std::string> anzeigen[] = {
+        {Panel1, grad_beschriftung(Text_Einfallswinkel)},
+        {Panel2, grad_beschriftung(Text_Brechungswinkel)},
+        {Panel4, Text_R_senkrecht},
+        {Panel5, Text_R_parallel},
+        {Panel7, Text_Reflexionsgrad},
+        {Panel8, Text_Durchlaessigkeit},
+        {Panel9, Text_Summe},
+    };
+    for (const auto& [panel, inhalt] : anzeigen) {
+        if (sofort_zeigen)
+            beschriften(panel, inhalt);
+        else
+            panel->setCaption(QString::fromStdString(inhalt));
+    }
+}
 
 void THauptform::neu_anzeigen()
 {
-    koeffizienten_berechnen();
-    szene_zeichnen(*Hauptform);
-    anzeigetexte_bilden();
-    beschriften(Panel1, grad_beschriftung(Text_Einfallswinkel));
-    beschriften(Panel2, grad_beschriftung(Text_Brechungswinkel));
-    beschriften(Panel4, Text_R_senkrecht);
-    beschriften(Panel5, Text_R_parallel);
-    beschriften(Panel7, Text_Reflexionsgrad);
-    beschriften(Panel8, Text_Durchlaessigkeit);
-    beschriften(Panel9, Text_Summe);
+    neu_berechnen(Hauptform);
+    anzeigen_beschriften(true);
 }
 
 void THauptform::ScrollBar1Change(QObject*)
@@ -55,79 +59,67 @@ void THauptform::ScrollBar2Change(QObject*)
 {
     brechzahl_aus_position(ScrollBar2->Position());
     neu_anzeigen();
-    Text_Brechzahl = zahl_formatieren(rel_Brechzahl, 1, 2);
+    brechzahltext_bilden(rel_Brechzahl);
     beschriften(Panel3, Text_Brechzahl);
 }
 
 void THauptform::Button1Click(QObject*)
 {
-    drehen(Drehung_x, 5);
-    if (Drehung_x >= 35)
-        Drehung_x = 35;
+    drehung_erhoehen(Drehung_x, Drehbereich_x);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::Button2Click(QObject*)
 {
-    drehen(Drehung_x, -5);
-    if (Drehung_x <= 0)
-        Drehung_x = 0;
+    drehung_verringern(Drehung_x, Drehbereich_x);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::Button3Click(QObject*)
 {
-    drehen(Drehung_y, 5);
-    if (Drehung_y >= -40)
-        Drehung_y = -40;
+    drehung_erhoehen(Drehung_y, Drehbereich_y);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::Button4Click(QObject*)
 {
-    drehen(Drehung_y, -5);
-    if (Drehung_y <= -80)
-        Drehung_y = -80;
+    drehung_verringern(Drehung_y, Drehbereich_y);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::Button5Click(QObject*)
 {
-    drehen(Drehung_z, 5);
-    if (Drehung_z >= 0)
-        Drehung_z = 0;
+    drehung_erhoehen(Drehung_z, Drehbereich_z);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::Button6Click(QObject*)
 {
-    drehen(Drehung_z, -5);
-    if (Drehung_z <= -60)
-        Drehung_z = -60;
+    drehung_verringern(Drehung_z, Drehbereich_z);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::BitBtn9Click(QObject*)
 {
-    Verschiebung_y = Verschiebung_y + 5;
+    verschieben(Verschiebung_y, +1);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::BitBtn10Click(QObject*)
 {
-    Verschiebung_x = Verschiebung_x - 5;
+    verschieben(Verschiebung_x, -1);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::BitBtn11Click(QObject*)
 {
-    Verschiebung_x = Verschiebung_x + 5;
+    verschieben(Verschiebung_x, +1);
     szene_zeichnen(*Hauptform);
 }
 
 void THauptform::BitBtn12Click(QObject*)
 {
-    Verschiebung_y = Verschiebung_y - 5;
+    verschieben(Verschiebung_y, -1);
     szene_zeichnen(*Hauptform);
 }
 
@@ -146,12 +138,12 @@ void THauptform::BitBtn2Click(QObject*)
 void THauptform::Neu1Click(QObject*)
 {
     grundeinstellung();
-    Einfallswinkel = Pi * Einfallswinkel_Grad / 180;
+    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
     // Each assignment runs the scrollbar's handler if the position changes.
-    ScrollBar1->setPosition(static_cast<int>(std::lrint(Einfallswinkel_Grad * 10)));
-    ScrollBar2->setPosition(static_cast<int>(std::lrint(Brechzahl_2_Vorgabe * 100)));
+    ScrollBar1->setPosition(regler_position(Winkelregler, Einfallswinkel_Grad));
+    ScrollBar2->setPosition(regler_position(Brechzahlregler, Brechzahl_2_Vorgabe));
     neu_anzeigen();
-    Text_Brechzahl = zahl_formatieren(Brechzahl_2, 1, 2);
+    brechzahltext_bilden(Brechzahl_2);
     beschriften(Panel3, Text_Brechzahl);
 }
 

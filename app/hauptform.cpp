@@ -3,7 +3,6 @@
 #include "app/zeichenflaeche.h"
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
-#include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/bitbtn.h"
 #include "toolkit/hilfe.h"
@@ -44,6 +43,15 @@ constexpr QRgb Lila = qRgb(128, 0, 128);
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// Range, steps and the start position, before the change handler is bound.
+void regler_einrichten(TScrollBar* schieber, const TRegler& regler, int position)
+{
+    schieber->setRange(regler.Min, regler.Max);
+    schieber->setPosition(position);
+    schieber->setSingleStep(regler.SmallChange);
+    schieber->setPageStep(regler.LargeChange);
 }
 
 void schriftfarbe(QWidget* w, QRgb farbe)
@@ -337,10 +345,7 @@ void THauptform::winkel_einstellfeld_erzeugen()
     ScrollBar1 = new TScrollBar(Qt::Vertical, p);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
     platzieren(ScrollBar1, 88, 5, 33, 145);
-    ScrollBar1->setRange(0, 900);
-    ScrollBar1->setPosition(450);
-    ScrollBar1->setSingleStep(1);
-    ScrollBar1->setPageStep(10);
+    regler_einrichten(ScrollBar1, Winkelregler, regler_position(Winkelregler, Einfallswinkel_Vorgabe));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(ScrollBar1); });
 
     Label11 = label(p, "Label11", 5, 157, 114, 19, QStringLiteral("Rel. Brechzahl"), schrift(17, true), Lila);
@@ -349,10 +354,7 @@ void THauptform::winkel_einstellfeld_erzeugen()
     ScrollBar2 = new TScrollBar(Qt::Horizontal, p);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
     platzieren(ScrollBar2, 8, 206, 113, 21);
-    ScrollBar2->setRange(1, 301);
-    ScrollBar2->setPosition(150);
-    ScrollBar2->setSingleStep(1);
-    ScrollBar2->setPageStep(10);
+    regler_einrichten(ScrollBar2, Brechzahlregler, regler_position(Brechzahlregler, Brechzahl_2_Vorgabe));
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar2Change(ScrollBar2); });
 }
 
@@ -398,17 +400,12 @@ void THauptform::FormCreate(QObject*)
     Winkel_Einstellfeld->move(ClientWidth() - Winkel_Einstellfeld->width() - 8, 0);
     Reflexionsvermoegen->move(Winkel_Einstellfeld->x() - Reflexionsvermoegen->width(), 0);
     koeffizienten_berechnen();
-    Einfallswinkel = Pi * Einfallswinkel_Grad / 180;
+    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
     anzeigetexte_bilden();
-    Panel1->setCaption(text(grad_beschriftung(Text_Einfallswinkel)));
-    Panel2->setCaption(text(grad_beschriftung(Text_Brechungswinkel)));
-    Text_Brechzahl = zahl_formatieren(Brechzahl_2, 1, 2);
+    // Written before the window is shown: nothing to repaint yet.
+    anzeigen_beschriften(false);
+    brechzahltext_bilden(Brechzahl_2);
     Panel3->setCaption(text(Text_Brechzahl));
-    Panel4->setCaption(text(Text_R_senkrecht));
-    Panel5->setCaption(text(Text_R_parallel));
-    Panel7->setCaption(text(Text_Reflexionsgrad));
-    Panel8->setCaption(text(Text_Durchlaessigkeit));
-    Panel9->setCaption(text(Text_Summe));
 }
 
 void THauptform::FormPaint(QObject*)

@@ -139,6 +139,9 @@ private:
     void reflexionsvermoegen_erzeugen();
     void durchlaessigkeit_erzeugen();
     void tabfolge_setzen();
+    // The captions of every readout but the index's, from the readout texts;
+    // each panel repainted at once when `sofort_zeigen`.
+    void anzeigen_beschriften(bool sofort_zeigen);
 
     QLabel* label(TPanel* panel, const char* name, int links, int oben, int breite, int hoehe, const QString& text,
                   const QFont& schrift, QRgb farbe);

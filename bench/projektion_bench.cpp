@@ -1,5 +1,5 @@
 // Every point of every redraw passes through punkt_projizieren.
-#include "tests/view/testfenster.h"
+#include "view/ersatzfenster.h"
 #include "view/primitive.h"
 #include "view/projektion.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 void projizieren(benchmark::State& state)
 {
-    TTestfenster fenster(1936, 1096);
+    TErsatzfenster fenster(1936, 1096);
     grafik_vorbereiten(fenster);
     double x = 0;
     for (auto _ : state) {
@@ -21,7 +21,7 @@ BENCHMARK(projizieren);
 
 void resultierende(benchmark::State& state)
 {
-    TTestfenster fenster(1936, 1096);
+    TErsatzfenster fenster(1936, 1096);
     grafik_vorbereiten(fenster);
     for (auto _ : state) {
         resultierende_zeichnen({-2, 2, 0}, {0.9, 0.9, 0}, {0, 0, -1.3}, {1, 1, 0}, {0, 0, -1});

@@ -2,9 +2,8 @@
 // window) against the floor any redraw pays: clearing the bitmap and copying
 // it once. The program's entry (main.cpp) prints the ratio pass/floor.
 
-#include "optics/koeffizienten.h"
-#include "optics/zustand.h"
 #include "toolkit/grafik.h"
+#include "view/ablauf.h"
 #include "view/ersatzfenster.h"
 #include "view/projektion.h"
 #include "view/szene.h"
@@ -15,14 +14,12 @@
 
 namespace {
 
-// A maximized window of that outer size: the client area is smaller by the
-// frame, the caption and the menu bar.
+// A maximized window of that outer size, started as the program starts.
 std::unique_ptr<TErsatzfenster> fenster_vorbereiten(int breite, int hoehe)
 {
-    auto fenster = std::make_unique<TErsatzfenster>(breite, hoehe, breite - 8, hoehe - 46);
-    startwerte_setzen();
-    grafik_vorbereiten(*fenster);
-    koeffizienten_berechnen();
+    auto fenster = std::make_unique<TErsatzfenster>(breite, hoehe);
+    ablauf_starten(*fenster);
+    neu_berechnen(nullptr);
     return fenster;
 }
 

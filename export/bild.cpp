@@ -3,57 +3,95 @@
 #include "export/befehle.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
-#include "optics/koeffizienten.h"
+#include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/grafik.h"
+#include "view/ablauf.h"
+#include "view/ansichtsschritte.h"
 #include "view/ersatzfenster.h"
-#include "view/groesse.h"
 #include "view/projektion.h"
-#include "view/szene.h"
 
 #include <QSaveFile>
 #include <QString>
 
+#include <array>
+#include <optional>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-const char* const hilfe =
-    "Usage: lumirax-export picture [--angle DEG] [--index N] [--size WxH] [--rotate X,Y,Z]\n"
-    "                              [--shift X,Y] [--zoom STEPS] -o FILE.png\n"
-    "\n"
-    "Writes the program's 3D picture as PNG, pixel for pixel as the window composes\n"
-    "it when its maximized outer size is W x H.\n"
-    "\n"
-    "  --angle DEG     angle of incidence, 0 to 90 in steps of 0.1 (default 45)\n"
-    "  --index N       refractive index of the second medium, 0.01 to 3.01 in steps\n"
-    "                  of 0.01 (default 1.50)\n"
-    "  --size WxH      outer size of the maximized window, W 64 to 7680, H 64 to 4320\n"
-    "                  (default 648x488); the picture has this size\n"
-    "  --rotate X,Y,Z  view rotation in whole degrees, X 0 to 35, Y -80 to -40,\n"
-    "                  Z -60 to 0 (default 10,-65,-10)\n"
-    "  --shift X,Y     view shift in whole pixels, each -1000000 to 1000000\n"
-    "                  (default 0,-50)\n"
-    "  --zoom STEPS    presses of the enlarge (positive, at most 5) or reduce\n"
-    "                  (negative, at least -8) button (default 0)\n"
-    "  -o FILE         the PNG file to write\n"
-    "  --help          this text\n";
-
 const char* const name = "lumirax-export picture";
 
 // The picture's controls keep the scrollbars' grids; only the option names
 // differ from the table's.
-constexpr Regler Winkel{"--angle", Winkelregler.einheit, Winkelregler.faktor, Winkelregler.kleinste,
-                        Winkelregler.groesste};
-constexpr Regler Brechzahl{"--index", Brechzahlregler.einheit, Brechzahlregler.faktor, Brechzahlregler.kleinste,
-                           Brechzahlregler.groesste};
+constexpr Regler Winkel{"--angle", Winkelwerte.einheit, Winkelwerte.bereich};
+constexpr Regler Brechzahl{"--index", Brechzahlwerte.einheit, Brechzahlwerte.bereich};
 
 struct Bereich {
     long kleinste;
     long groesste;
 };
+
+constexpr Bereich Breiten{64, 7680};
+constexpr Bereich Hoehen{64, 4320};
+constexpr long Vorgabe_Breite = 648;
+constexpr long Vorgabe_Hoehe = 488;
+constexpr Bereich Verschiebungen{-1000000, 1000000};
+
+constexpr Bereich bereich(const TDrehbereich& d)
+{
+    return {d.Kleinste, d.Groesste};
+}
+
+std::string text(const Bereich& b)
+{
+    return std::to_string(b.kleinste) + " to " + std::to_string(b.groesste);
+}
+
+// The ranges and defaults come from the controls and the view buttons, so the
+// text cannot drift from what the options accept.
+std::string hilfe()
+{
+    const auto zahl = [](const TRegler& r, int position) { return wert_text(r, position); };
+    const TRegler& w = Winkelregler;
+    const TRegler& n = Brechzahlregler;
+    startwerte_setzen();
+    grundeinstellung();
+    char text[2048];
+    std::snprintf(
+        text, sizeof text,
+        "Usage: lumirax-export picture [--angle DEG] [--index N] [--size WxH] [--rotate X,Y,Z]\n"
+        "                              [--shift X,Y] [--zoom STEPS] -o FILE.png\n"
+        "\n"
+        "Writes the program's 3D picture as PNG, pixel for pixel as the window composes\n"
+        "it when its maximized outer size is W x H.\n"
+        "\n"
+        "  --angle DEG     angle of incidence, %s to %s in steps of %s (default %s)\n"
+        "  --index N       refractive index of the second medium, %s to %s in steps\n"
+        "                  of %s (default %s)\n"
+        "  --size WxH      outer size of the maximized window, W %ld to %ld, H %ld to %ld\n"
+        "                  (default %ldx%ld); the picture has this size\n"
+        "  --rotate X,Y,Z  view rotation in whole degrees, X %d to %d, Y %d to %d,\n"
+        "                  Z %d to %d (default %d,%d,%d)\n"
+        "  --shift X,Y     view shift in whole pixels, each %ld to %ld\n"
+        "                  (default %g,%g)\n"
+        "  --zoom STEPS    presses of the enlarge (positive, at most %d) or reduce\n"
+        "                  (negative, at least %d) button (default 0)\n"
+        "  -o FILE         the PNG file to write\n"
+        "  --help          this text\n",
+        zahl(w, w.Min).c_str(), zahl(w, w.Max).c_str(), zahl(w, w.SmallChange).c_str(),
+        zahl(w, regler_position(w, Einfallswinkel_Grad)).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
+        zahl(n, n.SmallChange).c_str(), zahl_formatieren(Brechzahl_2, 1, 2).c_str(), Breiten.kleinste,
+        Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe, Drehbereich_x.Kleinste,
+        Drehbereich_x.Groesste, Drehbereich_y.Kleinste, Drehbereich_y.Groesste, Drehbereich_z.Kleinste,
+        Drehbereich_z.Groesste, Drehung_x, Drehung_y, Drehung_z, Verschiebungen.kleinste, Verschiebungen.groesste,
+        Verschiebung_x, Verschiebung_y, Vergroesserungen, -Verkleinerungen);
+    return text;
+}
 
 // Whole numbers separated by `trenner`, one per range.
 bool ganzzahlen_lesen(const std::string& text, char trenner, const Bereich* bereiche, int anzahl, long* werte)
@@ -70,13 +108,16 @@ bool ganzzahlen_lesen(const std::string& text, char trenner, const Bereich* bere
     return true;
 }
 
+// What the command line asks for. The angle and index are always set, as
+// their scrollbars would set them; rotation and shift only when given, over
+// the program's defaults.
 struct Auftrag {
-    int winkel_position = 450;
-    int brechzahl_position = 150;
-    long breite = 648;
-    long hoehe = 488;
-    long drehung[3] = {10, -65, -10};
-    long verschiebung[2] = {0, -50};
+    int winkel_position = regler_position(Winkelregler, Einfallswinkel_Vorgabe);
+    int brechzahl_position = regler_position(Brechzahlregler, Brechzahl_2_Vorgabe);
+    long breite = Vorgabe_Breite;
+    long hoehe = Vorgabe_Hoehe;
+    std::optional<std::array<long, 3>> drehung;
+    std::optional<std::array<long, 2>> verschiebung;
     long zoom = 0;
     std::string datei;
 };
@@ -90,7 +131,7 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
-            std::fputs(hilfe, stdout);
+            std::fputs(hilfe().c_str(), stdout);
             return -1;
         }
         const bool bekannt = option == "--angle" || option == "--index" || option == "--size" ||
@@ -110,28 +151,37 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
         } else if (option == "--index") {
             gut = position_lesen(wert, Brechzahl, auftrag.brechzahl_position, fehler);
         } else if (option == "--size") {
-            const Bereich bereiche[2] = {{64, 7680}, {64, 4320}};
+            const Bereich bereiche[2] = {Breiten, Hoehen};
             long groesse[2] = {};
             gut = ganzzahlen_lesen(wert, 'x', bereiche, 2, groesse);
             if (gut) {
                 auftrag.breite = groesse[0];
                 auftrag.hoehe = groesse[1];
             } else {
-                fehler = "--size: '" + wert + "' is not WxH with W 64 to 7680 and H 64 to 4320";
+                fehler = "--size: '" + wert + "' is not WxH with W " + text(Breiten) + " and H " + text(Hoehen);
             }
         } else if (option == "--rotate") {
-            const Bereich bereiche[3] = {{0, 35}, {-80, -40}, {-60, 0}};
-            gut = ganzzahlen_lesen(wert, ',', bereiche, 3, auftrag.drehung);
-            if (!gut)
-                fehler = "--rotate: '" + wert + "' is not X,Y,Z in whole degrees with X 0 to 35, Y -80 to -40 "
-                                                "and Z -60 to 0";
+            const Bereich bereiche[3] = {bereich(Drehbereich_x), bereich(Drehbereich_y), bereich(Drehbereich_z)};
+            std::array<long, 3> drehung{};
+            gut = ganzzahlen_lesen(wert, ',', bereiche, 3, drehung.data());
+            if (gut)
+                auftrag.drehung = drehung;
+            else
+                fehler = "--rotate: '" + wert + "' is not X,Y,Z in whole degrees with X " + text(bereiche[0]) +
+                         ", Y " + text(bereiche[1]) + " and Z " + text(bereiche[2]);
         } else if (option == "--shift") {
-            const Bereich bereiche[2] = {{-1000000, 1000000}, {-1000000, 1000000}};
-            gut = ganzzahlen_lesen(wert, ',', bereiche, 2, auftrag.verschiebung);
-            if (!gut) fehler = "--shift: '" + wert + "' is not X,Y in whole pixels, each -1000000 to 1000000";
+            const Bereich bereiche[2] = {Verschiebungen, Verschiebungen};
+            std::array<long, 2> verschiebung{};
+            gut = ganzzahlen_lesen(wert, ',', bereiche, 2, verschiebung.data());
+            if (gut)
+                auftrag.verschiebung = verschiebung;
+            else
+                fehler = "--shift: '" + wert + "' is not X,Y in whole pixels, each " + text(Verschiebungen);
         } else if (option == "--zoom") {
-            gut = ganzzahl_lesen(wert, -8, 5, auftrag.zoom);
-            if (!gut) fehler = "--zoom: '" + wert + "' is not a whole number of steps from -8 to 5";
+            gut = ganzzahl_lesen(wert, -Verkleinerungen, Vergroesserungen, auftrag.zoom);
+            if (!gut)
+                fehler = "--zoom: '" + wert + "' is not a whole number of steps from " +
+                         std::to_string(-Verkleinerungen) + " to " + std::to_string(Vergroesserungen);
         } else {
             gut = !wert.empty();
             if (gut) {
@@ -160,12 +210,6 @@ void zoom_anwenden(long schritte)
     for (long i = 0; i > schritte; --i) groesse_verringern();
 }
 
-// A maximized window's client area: the outer size less its frame, caption and
-// menu bar. Only the copy at the end of the pass lands there; the picture
-// written is the bitmap itself.
-constexpr int Rahmen = 4;
-constexpr int Kopfzeilen = 38;
-
 } // namespace
 
 int bild_ausgeben(int argc, char** argv)
@@ -178,19 +222,20 @@ int bild_ausgeben(int argc, char** argv)
     const int hoehe = static_cast<int>(auftrag.hoehe);
 
     // The program's own start, then the controls set as the user would.
-    startwerte_setzen();
-    TErsatzfenster fenster(breite, hoehe, breite - 2 * Rahmen, hoehe - 2 * Rahmen - Kopfzeilen);
-    grafik_vorbereiten(fenster);
-    einfallswinkel_aus_position(auftrag.winkel_position);
-    brechzahl_aus_position(auftrag.brechzahl_position);
-    Drehung_x = static_cast<std::int16_t>(auftrag.drehung[0]);
-    Drehung_y = static_cast<std::int16_t>(auftrag.drehung[1]);
-    Drehung_z = static_cast<std::int16_t>(auftrag.drehung[2]);
-    Verschiebung_x = static_cast<double>(auftrag.verschiebung[0]);
-    Verschiebung_y = static_cast<double>(auftrag.verschiebung[1]);
+    TErsatzfenster fenster(breite, hoehe);
+    ablauf_starten(fenster);
+    eingaben_setzen(auftrag.winkel_position, auftrag.brechzahl_position);
+    if (auftrag.drehung) {
+        Drehung_x = static_cast<std::int16_t>((*auftrag.drehung)[0]);
+        Drehung_y = static_cast<std::int16_t>((*auftrag.drehung)[1]);
+        Drehung_z = static_cast<std::int16_t>((*auftrag.drehung)[2]);
+    }
+    if (auftrag.verschiebung) {
+        Verschiebung_x = static_cast<double>((*auftrag.verschiebung)[0]);
+        Verschiebung_y = static_cast<double>((*auftrag.verschiebung)[1]);
+    }
     zoom_anwenden(auftrag.zoom);
-    koeffizienten_berechnen();
-    szene_zeichnen(fenster);
+    neu_berechnen(&fenster);
 
     // QSaveFile writes beside the target and renames only on success, so a
     // failure leaves no partial file behind.

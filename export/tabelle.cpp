@@ -3,9 +3,8 @@
 #include "export/befehle.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
-#include "optics/koeffizienten.h"
-#include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "view/ablauf.h"
 
 #include <charconv>
 #include <cstdio>
@@ -73,8 +72,8 @@ int tabelle_ausgeben(int argc, char** argv)
 
     std::vector<int> winkel, brechzahlen;
     std::string fehler;
-    if (!positionen_lesen(winkel_text, Winkelregler, winkel, fehler) ||
-        !positionen_lesen(brechzahl_text, Brechzahlregler, brechzahlen, fehler)) {
+    if (!positionen_lesen(winkel_text, Winkelwerte, winkel, fehler) ||
+        !positionen_lesen(brechzahl_text, Brechzahlwerte, brechzahlen, fehler)) {
         std::fprintf(stderr, "lumirax-export table: %s\n", fehler.c_str());
         return 2;
     }
@@ -89,11 +88,9 @@ int tabelle_ausgeben(int argc, char** argv)
 
     std::string zeile;
     for (int b : brechzahlen) {
-        brechzahl_aus_position(b);
         for (int w : winkel) {
-            einfallswinkel_aus_position(w);
-            koeffizienten_berechnen();
-            anzeigetexte_bilden();
+            eingaben_setzen(w, b);
+            neu_berechnen(nullptr);
             zeile.clear();
             if (genau) {
                 for (double wert : {Einfallswinkel_Grad, Brechungswinkel_Grad, rel_Brechzahl, R_senkrecht, R_parallel,
@@ -101,7 +98,7 @@ int tabelle_ausgeben(int argc, char** argv)
                                     t_parallel})
                     genau_anhaengen(zeile, wert);
             } else {
-                Text_Brechzahl = zahl_formatieren(rel_Brechzahl, 1, 2);
+                brechzahltext_bilden(rel_Brechzahl);
                 for (const std::string* text : {&Text_Einfallswinkel, &Text_Brechungswinkel, &Text_Brechzahl,
                                                 &Text_R_senkrecht, &Text_R_parallel, &Text_Reflexionsgrad,
                                                 &Text_Durchlaessigkeit, &Text_Summe})

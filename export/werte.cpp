@@ -3,17 +3,21 @@
 #include <charconv>
 #include <cmath>
 
+std::string wert_text(const TRegler& regler, int position)
+{
+    char buf[32];
+    const double wert = static_cast<double>(position) / regler.Teiler;
+    const auto res = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::general, 6);
+    return std::string(buf, res.ptr);
+}
+
 namespace {
 
 std::string bereich(const Regler& r)
 {
-    auto zahl = [&](int position) {
-        char buf[32];
-        const double wert = static_cast<double>(position) / r.faktor;
-        const auto res = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::general, 6);
-        return std::string(buf, res.ptr);
-    };
-    return zahl(r.kleinste) + " to " + zahl(r.groesste) + r.einheit + " in steps of " + zahl(1) + r.einheit;
+    const TRegler& b = r.bereich;
+    return wert_text(b, b.Min) + " to " + wert_text(b, b.Max) + r.einheit + " in steps of " +
+           wert_text(b, b.SmallChange) + r.einheit;
 }
 
 bool zahl_lesen(const std::string& text, double& wert)
@@ -46,11 +50,11 @@ bool position_lesen(const std::string& text, const Regler& regler, int& position
         fehler = std::string(regler.option) + ": '" + text + "' is not a number (allowed: " + bereich(regler) + ")";
         return false;
     }
-    if (!rasterwert(wert, regler.faktor, einheiten)) {
+    if (!rasterwert(wert, regler.bereich.Teiler, einheiten)) {
         fehler = std::string(regler.option) + ": " + text + " is off the grid (allowed: " + bereich(regler) + ")";
         return false;
     }
-    if (einheiten < regler.kleinste || einheiten > regler.groesste) {
+    if (einheiten < regler.bereich.Min || einheiten > regler.bereich.Max) {
         fehler = std::string(regler.option) + ": " + text + " is out of range (allowed: " + bereich(regler) + ")";
         return false;
     }
@@ -80,7 +84,7 @@ bool positionen_lesen(const std::string& text, const Regler& regler, std::vector
     const std::string schritt_text = text.substr(zweiter + 1);
     double schritt = 0;
     long schritt_einheiten = 0;
-    if (!zahl_lesen(schritt_text, schritt) || !rasterwert(schritt, regler.faktor, schritt_einheiten) ||
+    if (!zahl_lesen(schritt_text, schritt) || !rasterwert(schritt, regler.bereich.Teiler, schritt_einheiten) ||
         schritt_einheiten <= 0) {
         fehler = std::string(regler.option) + ": step '" + schritt_text +
                  "' must be a positive multiple of the grid (allowed: " + bereich(regler) + ")";

@@ -2,19 +2,22 @@
 // window's controls and turned into control positions.
 #pragma once
 
+#include "optics/anzeige.h"
+
 #include <string>
 #include <vector>
 
 struct Regler {
     const char* option;  // for messages, e.g. "--angles"
     const char* einheit; // appended to values in messages, e.g. "°"
-    int faktor;          // position = value × faktor
-    int kleinste;        // smallest position
-    int groesste;        // largest position
+    TRegler bereich;     // position = value × Teiler, within Min..Max
 };
 
-inline constexpr Regler Winkelregler{"--angles", "°", 10, 0, 900};
-inline constexpr Regler Brechzahlregler{"--indices", "", 100, 1, 301};
+inline constexpr Regler Winkelwerte{"--angles", "°", Winkelregler};
+inline constexpr Regler Brechzahlwerte{"--indices", "", Brechzahlregler};
+
+// The value at `position` of a control, in its shortest form ("0.1", "90").
+std::string wert_text(const TRegler& regler, int position);
 
 // One value to a position; on failure `fehler` holds the message.
 bool position_lesen(const std::string& text, const Regler& regler, int& position, std::string& fehler);

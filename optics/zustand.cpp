@@ -57,14 +57,14 @@ void startwerte_setzen()
 {
     Pi_halbe = Pi / 2;
     Einfallswinkel_Grad = static_cast<double>(Einfallswinkel_Vorgabe);
-    Einfallswinkel = Pi * Einfallswinkel_Grad / 180;
+    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
 }
 
 void grundeinstellung()
 {
     Brechzahl_2 = Brechzahl_2_Vorgabe;
     Einfallswinkel_Grad = static_cast<double>(Einfallswinkel_Vorgabe);
-    Einfallswinkel = Pi * Einfallswinkel_Grad / 180;
+    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
     Groesse = Groesse_Basis;
     Betrachterabstand = 3000;
     Drehung_x = 10;

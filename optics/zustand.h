@@ -75,3 +75,14 @@ void grundeinstellung();
 
 // pi to double precision, the one value of pi the program uses.
 inline constexpr double Pi = 3.14159265358979323846;
+
+// Degrees to radians and back, multiplying first or dividing first as the
+// readouts always have.
+inline double grad_in_bogen(double grad)
+{
+    return Pi * grad / 180;
+}
+inline double bogen_in_grad(double bogen)
+{
+    return bogen / Pi * 180;
+}

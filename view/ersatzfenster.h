@@ -10,6 +10,21 @@
 
 class TErsatzfenster : public TFensterflaeche {
 public:
+    // A maximized window's frame: the border on each side, and the caption
+    // and menu bar above the client area.
+    struct TRahmen {
+        int Rand;
+        int Kopf;
+    };
+    static constexpr TRahmen Rahmen{4, 38};
+
+    // A maximized window of outer size breite × hoehe, its client area
+    // smaller by Rahmen.
+    TErsatzfenster(int breite, int hoehe)
+        : TErsatzfenster(breite, hoehe, breite - 2 * Rahmen.Rand, hoehe - 2 * Rahmen.Rand - Rahmen.Kopf)
+    {
+    }
+
     // Outer size breite × hoehe, client area client_breite × client_hoehe,
     // the client area starting white.
     TErsatzfenster(int breite, int hoehe, int client_breite, int client_hoehe);

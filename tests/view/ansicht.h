@@ -3,8 +3,8 @@
 #pragma once
 
 #include "optics/zustand.h"
-#include "tests/view/testfenster.h"
 #include "toolkit/grafik.h"
+#include "view/ersatzfenster.h"
 #include "view/projektion.h"
 
 #include <gtest/gtest.h>
@@ -43,5 +43,5 @@ protected:
         return anzahl;
     }
 
-    TTestfenster fenster{648, 488};
+    TErsatzfenster fenster{648, 488};
 };

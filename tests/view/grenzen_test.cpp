@@ -136,7 +136,7 @@ TEST_F(Ansicht, BreiteFensterBehaltenDenMassstabVon2560)
         double basis;
     } faelle[] = {{2560, 187.5}, {2561, 187.5}, {3840, 187.5}, {7680, 187.5}, {2559, 2559 * 0.0732421875}};
     for (const auto& f : faelle) {
-        TTestfenster fenster_(f.breite, 1000);
+        TErsatzfenster fenster_(f.breite, 1000);
         grafik_vorbereiten(fenster_);
         EXPECT_EQ(Groesse_Basis, f.basis) << f.breite;
         EXPECT_EQ(Bildpuffer->Width(), f.breite);
@@ -153,7 +153,7 @@ TEST_F(Ansicht, GewoehnlicheAnsichtenBleibenImBereich)
     const double ecken[][3] = {{8, 0, 4}, {8, -3, -4}, {-8, -3, 4}, {-8, 5, 0}, {0, 8, 0}, {8, 5, 0}};
     int geprueft = 0;
     for (const auto& [breite, hoehe] : {std::pair{1936, 1096}, {3840, 2160}, {7680, 4320}}) {
-        TTestfenster gross(breite, hoehe);
+        TErsatzfenster gross(breite, hoehe);
         grafik_vorbereiten(gross);
         for (int ax = 0; ax <= 35; ax += 5) {
             for (int ay = -80; ay <= -40; ay += 5) {

@@ -17,7 +17,7 @@ TEST_F(Ansicht, VorbereitungNimmtAussengroesseDesFensters)
     Groesse = 1;
     Drehung_y = 0;
     Verschiebung_y = 7;
-    TTestfenster gross(1001, 489);
+    TErsatzfenster gross(1001, 489);
     grafik_vorbereiten(gross);
     EXPECT_EQ(Bildpuffer->Width(), 1001);
     EXPECT_EQ(Bildpuffer->Height(), 489);

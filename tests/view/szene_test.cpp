@@ -1,9 +1,9 @@
 #include "view/szene.h"
 
 #include "optics/anzeige.h"
-#include "optics/koeffizienten.h"
 #include "optics/zustand.h"
 #include "toolkit/grafik.h"
+#include "view/ablauf.h"
 #include "view/ersatzfenster.h"
 #include "view/projektion.h"
 
@@ -45,23 +45,20 @@ int anzahl(const QImage& bild, QRgb gesucht)
     return n;
 }
 
-// The reference window of the program (648 × 488 outer size) with a smaller
-// client area, set up as the window sets itself up.
+// The reference window of the program (648 × 488 outer size), set up as the
+// window sets itself up.
 class Szene : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        startwerte_setzen();
-        fenster = std::make_unique<TErsatzfenster>(648, 488, 640, 442);
-        grafik_vorbereiten(*fenster);
+        fenster = std::make_unique<TErsatzfenster>(648, 488);
+        ablauf_starten(*fenster);
     }
 
     void zeichnen(int winkel_position, int brechzahl_position)
     {
-        einfallswinkel_aus_position(winkel_position);
-        brechzahl_aus_position(brechzahl_position);
-        koeffizienten_berechnen();
-        szene_zeichnen(*fenster);
+        eingaben_setzen(winkel_position, brechzahl_position);
+        neu_berechnen(fenster.get());
     }
 
     const QImage& bild() const { return Bildpuffer->Bild(); }
