@@ -3,6 +3,7 @@
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
+#include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
     TAnwendung Application(argc, argv);
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
+    qt_uebersetzung_laden(Application);
 
     startwerte_setzen();
 
