@@ -4,13 +4,13 @@
 #include "export/werte.h"
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
+#include "toolkit/bilddatei.h"
 #include "toolkit/grafik.h"
 #include "view/ablauf.h"
 #include "view/ansichtsschritte.h"
 #include "view/ersatzfenster.h"
 #include "view/projektion.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <array>
@@ -237,18 +237,9 @@ int bild_ausgeben(int argc, char** argv)
     zoom_anwenden(auftrag.zoom);
     neu_berechnen(&fenster);
 
-    // QSaveFile writes beside the target and renames only on success, so a
-    // failure leaves no partial file behind.
-    QSaveFile datei(QString::fromStdString(auftrag.datei));
-    if (!datei.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", name, auftrag.datei.c_str(),
-                     datei.errorString().toStdString().c_str());
-        return 1;
-    }
-    if (!Bildpuffer->Bild().save(&datei, "PNG") || !datei.commit()) {
-        datei.cancelWriting();
-        std::fprintf(stderr, "%s: writing '%s' failed: %s\n", name, auftrag.datei.c_str(),
-                     datei.errorString().toStdString().c_str());
+    QString fehler;
+    if (!png_speichern(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
+        std::fprintf(stderr, "%s: cannot write '%s': %s\n", name, auftrag.datei.c_str(), fehler.toStdString().c_str());
         return 1;
     }
     return 0;
