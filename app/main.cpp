@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 
     startwerte_setzen();
 
-    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath(), QStringLiteral(LUMIRAX_HILFE_QUELLE)));
+    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);
     new THauptform(hilfe);
     Hauptform->show();
