@@ -3,6 +3,7 @@
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
+#include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
 
@@ -13,10 +14,11 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
     TAnwendung Application(argc, argv);
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
+    qt_uebersetzung_laden(Application);
 
     startwerte_setzen();
 
-    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath(), QStringLiteral(LUMIRAX_HILFE_QUELLE)));
+    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);
     new THauptform(hilfe);
     Hauptform->show();
