@@ -14,6 +14,8 @@ const char* const hilfe =
     "  table     the readouts as CSV, one row per setting (lumirax-export table --help)\n"
     "  picture   the 3D picture as PNG (lumirax-export picture --help)\n"
     "\n"
+    "  --help    this text; --version the version\n"
+    "\n"
     "Exit status: 0 done, 1 failure (e.g. writing), 2 bad input.\n";
 
 } // namespace
@@ -27,6 +29,10 @@ int main(int argc, char** argv)
     const char* befehl = argv[1];
     if (std::strcmp(befehl, "--help") == 0 || std::strcmp(befehl, "-h") == 0) {
         std::fputs(hilfe, stdout);
+        return 0;
+    }
+    if (std::strcmp(befehl, "--version") == 0) {
+        std::fputs("lumirax-export " LUMIRAX_VERSION "\n", stdout);
         return 0;
     }
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);
