@@ -244,6 +244,8 @@ void THauptform::menue_erzeugen()
     TheorieHilfe1 = MainMenu1->addAction(QStringLiteral("  Theorie / Hilfe"));
     TheorieHilfe1->setObjectName(QStringLiteral("TheorieHilfe1"));
     connect(TheorieHilfe1, &QAction::triggered, this, [this] { TheorieHilfe1Click(TheorieHilfe1); });
+
+    extras_erzeugen();
 }
 
 void THauptform::komponenten_erzeugen()
