@@ -1,22 +1,36 @@
+#include "app/befehlszeile.h"
 #include "app/hauptform.h"
 #include "optics/zustand.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
+#include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    if (std::optional<int> auskunft = auskunft_geben(argc, argv))
+        return *auskunft;
     // One pixel of the program is one pixel of the screen: the layout scales
     // itself by the screen's resolution, and the picture stays sharp.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
-    TAnwendung Application(argc, argv);
+    std::optional<TAnwendung> anwendung;
+    {
+        TAnzeigewaechter waechter;
+        anwendung.emplace(argc, argv);
+    }
+    TAnwendung& Application = *anwendung;
+    if (std::optional<int> abgelehnt = reste_ablehnen(argc, argv))
+        return *abgelehnt;
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
+    qt_uebersetzung_laden(Application);
 
     startwerte_setzen();
 
-    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath(), QStringLiteral(LUMIRAX_HILFE_QUELLE)));
+    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);
     new THauptform(hilfe);
     Hauptform->show();

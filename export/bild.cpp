@@ -4,9 +4,8 @@
 #include "export/meldung.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
-#include "optics/zahlformat.h"
 #include "optics/zustand.h"
-#include "toolkit/dateiausgabe.h"
+#include "toolkit/bilddatei.h"
 #include "toolkit/grafik.h"
 #include "view/ablauf.h"
 #include "view/ansichtsschritte.h"
@@ -62,6 +61,7 @@ std::string hilfe()
     const TRegler& n = Brechzahlregler;
     startwerte_setzen();
     grundeinstellung();
+    brechzahltext_bilden(Brechzahl_2);
     char text[2048];
     std::snprintf(
         text, sizeof text,
@@ -85,8 +85,8 @@ std::string hilfe()
         "  -o FILE         the PNG file to write; - for standard output\n"
         "  --help          this text\n",
         zahl(w, w.Min).c_str(), zahl(w, w.Max).c_str(), zahl(w, w.SmallChange).c_str(),
-        zahl(w, regler_position(w, Einfallswinkel_Grad)).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
-        zahl(n, n.SmallChange).c_str(), zahl_formatieren(Brechzahl_2, 1, 2).c_str(), Breiten.kleinste,
+        zahl(w, winkel_startposition()).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
+        zahl(n, n.SmallChange).c_str(), Text_Brechzahl.c_str(), Breiten.kleinste,
         Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe, Drehbereich_x.Kleinste,
         Drehbereich_x.Groesste, Drehbereich_y.Kleinste, Drehbereich_y.Groesste, Drehbereich_z.Kleinste,
         Drehbereich_z.Groesste, Drehung_x, Drehung_y, Drehung_z, Verschiebungen.kleinste, Verschiebungen.groesste,
@@ -113,8 +113,8 @@ bool ganzzahlen_lesen(const std::string& text, char trenner, const Bereich* bere
 // their scrollbars would set them; rotation and shift only when given, over
 // the program's defaults.
 struct Auftrag {
-    int winkel_position = regler_position(Winkelregler, Einfallswinkel_Vorgabe);
-    int brechzahl_position = regler_position(Brechzahlregler, Brechzahl_2_Vorgabe);
+    int winkel_position = winkel_startposition();
+    int brechzahl_position = brechzahl_startposition();
     long breite = Vorgabe_Breite;
     long hoehe = Vorgabe_Hoehe;
     std::optional<std::array<long, 3>> drehung;
@@ -244,8 +244,9 @@ int bild_ausgeben(int argc, char** argv)
     neu_berechnen(&fenster);
 
     QString fehler;
-    if (!png_schreiben(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
-        melden(name, fehler.toStdString());
+    if (!png_speichern(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
+        melden(name, "cannot write " + (auftrag.datei == "-" ? std::string("standard output") : "'" + auftrag.datei + "'") +
+                         ": " + fehler.toStdString());
         return 1;
     }
     return 0;

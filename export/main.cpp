@@ -15,6 +15,8 @@ const char* const hilfe =
     "  table     the readouts as CSV, one row per setting (lumirax-export table --help)\n"
     "  picture   the 3D picture as PNG (lumirax-export picture --help)\n"
     "\n"
+    "  --help    this text; --version the version\n"
+    "\n"
     "Exit status: 0 done, 1 failure (e.g. writing), 2 bad input.\n";
 
 } // namespace
@@ -29,6 +31,11 @@ int main(int argc, char** argv)
     if (std::strcmp(befehl, "--help") == 0 || std::strcmp(befehl, "-h") == 0) {
         if (ausgeben(hilfe)) return 0;
         melden("lumirax-export", "writing the help text failed");
+        return 1;
+    }
+    if (std::strcmp(befehl, "--version") == 0) {
+        if (ausgeben("lumirax-export " LUMIRAX_VERSION "\n")) return 0;
+        melden("lumirax-export", "writing the version failed");
         return 1;
     }
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);

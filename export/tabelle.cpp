@@ -3,11 +3,9 @@
 #include "export/befehle.h"
 #include "export/meldung.h"
 #include "export/werte.h"
-#include "optics/anzeige.h"
 #include "optics/zustand.h"
-#include "view/ablauf.h"
+#include "view/tabelle.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,20 +30,6 @@ const char* const hilfe =
     "                          panel texts, followed by r_senkrecht, r_parallel,\n"
     "                          t_senkrecht and t_parallel\n"
     "  --help                  this text\n";
-
-void genau_anhaengen(std::string& zeile, double wert)
-{
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::general, 17);
-    zeile.push_back(',');
-    zeile.append(buf, res.ptr);
-}
-
-void text_anhaengen(std::string& zeile, const std::string& text)
-{
-    zeile.push_back(',');
-    zeile += text;
-}
 
 } // namespace
 
@@ -86,41 +70,10 @@ int tabelle_ausgeben(int argc, char** argv)
         return 2;
     }
 
-    // The same start as the program's: then each setting as the scrollbars
-    // set it, so every row shows what the window shows.
+    // The same start as the program's, so every row shows what the window shows.
     startwerte_setzen();
-    std::string ausgabe =
-        "einfallswinkel,brechungswinkel,brechzahl,R_senkrecht,R_parallel,reflexionsgrad,durchlaessigkeit,summe";
-    if (genau) ausgabe += ",r_senkrecht,r_parallel,t_senkrecht,t_parallel";
-    ausgabe += '\n';
-
-    std::string zeile;
-    for (int b : brechzahlen) {
-        for (int w : winkel) {
-            eingaben_setzen(w, b);
-            neu_berechnen(nullptr);
-            zeile.clear();
-            if (genau) {
-                for (double wert : {Einfallswinkel_Grad, Brechungswinkel_Grad, rel_Brechzahl, R_senkrecht, R_parallel,
-                                    Reflexionsgrad, Durchlaessigkeit, Summe_R_T, r_senkrecht, r_parallel, t_senkrecht,
-                                    t_parallel})
-                    genau_anhaengen(zeile, wert);
-            } else {
-                brechzahltext_bilden(rel_Brechzahl);
-                for (const std::string* text : {&Text_Einfallswinkel, &Text_Brechungswinkel, &Text_Brechzahl,
-                                                &Text_R_senkrecht, &Text_R_parallel, &Text_Reflexionsgrad,
-                                                &Text_Durchlaessigkeit, &Text_Summe})
-                    text_anhaengen(zeile, *text);
-            }
-            ausgabe.append(zeile, 1, std::string::npos);
-            ausgabe += '\n';
-            if (ausgabe.size() > (1u << 20)) {
-                std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
-                ausgabe.clear();
-            }
-        }
-    }
-    std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+    tabelle_schreiben(brechzahlen, winkel, genau,
+                      [](const std::string& teil) { std::fwrite(teil.data(), 1, teil.size(), stdout); });
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         melden(name, "writing the table failed");
         return 1;

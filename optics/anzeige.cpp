@@ -10,6 +10,16 @@ int regler_position(const TRegler& regler, double wert)
     return static_cast<int>(std::lrint(wert * regler.Teiler));
 }
 
+int winkel_startposition()
+{
+    return regler_position(Winkelregler, Einfallswinkel_Vorgabe);
+}
+
+int brechzahl_startposition()
+{
+    return regler_position(Brechzahlregler, Brechzahl_2_Vorgabe);
+}
+
 void einfallswinkel_aus_position(int position)
 {
     Einfallswinkel_Grad = position / static_cast<double>(Winkelregler.Teiler);

@@ -22,6 +22,11 @@ inline constexpr TRegler Brechzahlregler{1, 301, 100, 1, 10};
 // The position of `wert` on the control, rounded to the nearest one.
 int regler_position(const TRegler& regler, double wert);
 
+// Where the two controls stand at start and after Reset: on the default
+// angle and index.
+int winkel_startposition();
+int brechzahl_startposition();
+
 // Angle control position to Einfallswinkel_Grad and Einfallswinkel.
 void einfallswinkel_aus_position(int position);
 

@@ -8,7 +8,6 @@
 // old file, or none, and no partial one.
 #pragma once
 
-#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -16,15 +15,6 @@
 class QIODevice;
 
 // Calls `schreiben` with the open target; it returns false when it could not
-// write everything. On any failure returns false with `fehler` set to one
-// sentence naming the target and the reason.
+// write everything. On any failure returns false with `fehler` set to the
+// reason.
 bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben, QString& fehler);
-
-// The form in which png_schreiben stores `bild`: with at most 256 distinct
-// colours an 8-bit palette image, else `bild` itself. Its pixels decode to
-// exactly those of `bild`.
-QImage png_form(const QImage& bild);
-
-// `bild` as PNG in the form of png_form.
-bool png_schreiben(const QImage& bild, const QString& ziel, QString& fehler);
-bool png_schreiben(const QImage& bild, QIODevice& geraet);

@@ -15,8 +15,7 @@ constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
 void einstellen(int winkel_position, int brechzahl_position)
 {
     startwerte_setzen();
-    einfallswinkel_aus_position(winkel_position);
-    brechzahl_aus_position(brechzahl_position);
+    eingaben_setzen(winkel_position, brechzahl_position);
     koeffizienten_berechnen();
 }
 
@@ -85,7 +84,7 @@ TEST(Koeffizienten, Totalreflexion_setzt_genau_Pi_halbe)
 TEST(Koeffizienten, streifender_Einfall_ist_endlich)
 {
     einstellen(900, 150);
-    EXPECT_NEAR(Brechungswinkel / Pi * 180, 41.8103149, 1e-7);
+    EXPECT_NEAR(bogen_in_grad(Brechungswinkel), 41.8103149, 1e-7);
     EXPECT_LT(std::abs(t_senkrecht), 2e-16);
     EXPECT_LT(std::abs(t_parallel), 2e-16);
     EXPECT_GT(Durchlaessigkeit, 0.0);
@@ -141,8 +140,7 @@ TEST(Koeffizienten, Vorzeichen_bei_senkrechtem_Einfall)
 TEST(Koeffizienten, haengt_nicht_von_der_vorigen_Rechnung_ab)
 {
     einstellen(450, 50); // total reflection first
-    einfallswinkel_aus_position(450);
-    brechzahl_aus_position(150);
+    eingaben_setzen(450, 150);
     koeffizienten_berechnen();
     const double rs = r_senkrecht, T = Durchlaessigkeit;
     einstellen(450, 150);

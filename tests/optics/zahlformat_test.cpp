@@ -85,8 +85,7 @@ TEST(Zahlformat, Anzeigetexte)
     for (const Anzeige& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.winkel << " " << f.brechzahl);
         startwerte_setzen();
-        einfallswinkel_aus_position(f.winkel);
-        brechzahl_aus_position(f.brechzahl);
+        eingaben_setzen(f.winkel, f.brechzahl);
         koeffizienten_berechnen();
         anzeigetexte_bilden();
         EXPECT_EQ(Text_Einfallswinkel, f.einfall);

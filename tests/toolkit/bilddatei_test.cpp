@@ -1,7 +1,7 @@
 // The PNG form of pictures: a palette where the colours allow it, and always
 // the same decoded pixels.
 
-#include "toolkit/dateiausgabe.h"
+#include "toolkit/bilddatei.h"
 
 #include <gtest/gtest.h>
 
