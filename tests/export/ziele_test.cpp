@@ -181,7 +181,8 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
         ASSERT_TRUE(geraet("voll", 7));
     }
     const std::vector<std::vector<std::string>> aufrufe = {
-        {"--help"}, {"table", "--help"}, {"picture", "--help"}, {"table", "--angles", "45"}, mit(klein, {"-o", "-"})};
+        {"--help"},      {"--version"},           {"table", "--help"}, {"picture", "--help"},
+        {"plot", "--help"}, {"table", "--angles", "45"}, mit(klein, {"-o", "-"})};
     for (const auto& argumente : aufrufe) {
         std::vector<std::pair<const char*, int>> ziele;
         int rohr[2];
@@ -241,6 +242,8 @@ TEST_F(Ziele, Werte_genau_nach_ihrem_Text)
         {{"picture", "-o", "-h"}, "not the option '-h'"},
         {{"table", "--angles", "--precise"}, "not the option '--precise'"},
         {{"table", "--indices", "--angles", "45"}, "not the option '--angles'"},
+        {{"plot", "--index", "1.5", "-o", "--size"}, "not the option '--size'"},
+        {{"plot", "--index", "1.000000001", "-o", "x.png"}, "1.000000001 is off the grid"},
     };
     for (const Falsch& f : faelle) {
         const auto lauf = export_starten(f.argumente);
@@ -289,7 +292,9 @@ TEST_F(Ziele, Steuerzeichen_erscheinen_maskiert)
         {{"table", "--angles", "1\xff"}, 2, "'1\\xff'"},
         {{"table", "--angles", "a\\nb"}, 2, "'a\\\\nb'"},
         {{"table", "--angles", "gr\xc3\xb6\xc3\x9f" "e"}, 2, "'gr\xc3\xb6\xc3\x9f" "e'"},
+        {{"plot", "--index", "1.5", "--size", "\x1b"}, 2, "'\\x1b'"},
         {{"picture", "--size", "64x64", "-o", "fehlt/a\nb.png"}, 1, "a\\nb.png"},
+        {{"plot", "--index", "1.5", "-o", "fehlt/a\nb.png"}, 1, "a\\nb.png"},
     };
     for (const Fall& f : faelle) {
         auto argumente = f.argumente;
