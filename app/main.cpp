@@ -7,8 +7,22 @@
 #include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
+#include <QIcon>
 
 #include <optional>
+
+namespace {
+
+// The program's icon for the title bars, at each size it is drawn for.
+QIcon programmsymbol()
+{
+    QIcon symbol;
+    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
+    return symbol;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,7 +39,11 @@ int main(int argc, char** argv)
     TAnwendung& Application = *anwendung;
     if (std::optional<int> abgelehnt = reste_ablehnen(argc, argv))
         return *abgelehnt;
+    // The application name is also the class in the windows' WM_CLASS, by which
+    // the desktop entry (StartupWMClass) knows them; the captions stay as set.
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
+    QApplication::setWindowIcon(programmsymbol());
     qt_uebersetzung_laden(Application);
 
     startwerte_setzen();
