@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
 
 void TBitBtn::setGlyph(const QImage& bild)
 {
@@ -12,7 +12,7 @@ void TBitBtn::setGlyph(const QImage& bild)
 
 void TBitBtn::paintEvent(QPaintEvent* ereignis)
 {
-    QPushButton::paintEvent(ereignis);
+    TButton::paintEvent(ereignis);
     if (glyph_.isNull())
         return;
     QPainter p(this);
