@@ -142,8 +142,8 @@ void THauptform::Neu1Click(QObject*)
     grundeinstellung();
     Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
     // Each assignment runs the scrollbar's handler if the position changes.
-    ScrollBar1->setPosition(regler_position(Winkelregler, Einfallswinkel_Grad));
-    ScrollBar2->setPosition(regler_position(Brechzahlregler, Brechzahl_2_Vorgabe));
+    ScrollBar1->setPosition(winkel_startposition());
+    ScrollBar2->setPosition(brechzahl_startposition());
     neu_anzeigen();
     brechzahltext_bilden(Brechzahl_2);
     beschriften(Panel3, Text_Brechzahl);

@@ -245,6 +245,8 @@ void THauptform::menue_erzeugen()
     TheorieHilfe1 = MainMenu1->addAction(QStringLiteral("  Theorie / Hilfe"));
     TheorieHilfe1->setObjectName(QStringLiteral("TheorieHilfe1"));
     connect(TheorieHilfe1, &QAction::triggered, this, [this] { TheorieHilfe1Click(TheorieHilfe1); });
+
+    extras_erzeugen();
 }
 
 void THauptform::komponenten_erzeugen()
@@ -347,7 +349,7 @@ void THauptform::winkel_einstellfeld_erzeugen()
     ScrollBar1 = new TScrollBar(Qt::Vertical, p);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
     platzieren(ScrollBar1, 88, 5, 33, 145);
-    regler_einrichten(ScrollBar1, Winkelregler, regler_position(Winkelregler, Einfallswinkel_Vorgabe));
+    regler_einrichten(ScrollBar1, Winkelregler, winkel_startposition());
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(ScrollBar1); });
 
     Label11 = label(p, "Label11", 5, 157, 114, 19, QStringLiteral("Rel. Brechzahl"), schrift(17, true), Lila);
@@ -356,7 +358,7 @@ void THauptform::winkel_einstellfeld_erzeugen()
     ScrollBar2 = new TScrollBar(Qt::Horizontal, p);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
     platzieren(ScrollBar2, 8, 206, 113, 21);
-    regler_einrichten(ScrollBar2, Brechzahlregler, regler_position(Brechzahlregler, Brechzahl_2_Vorgabe));
+    regler_einrichten(ScrollBar2, Brechzahlregler, brechzahl_startposition());
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar2Change(ScrollBar2); });
 }
 

@@ -5,9 +5,13 @@
 
 #include "app/fenstermasse.h"
 #include "toolkit/fenster.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -15,7 +19,6 @@ class QMenu;
 class TBitBtn;
 class TButton;
 class THilfe;
-class TMainMenu;
 class TPanel;
 class TScrollBar;
 class TZeichenflaeche;
@@ -52,6 +55,10 @@ public:
     QAction* an2;
     QAction* aus3;
     QAction* TheorieHilfe1;
+    QMenu* Extras1;
+    QAction* BildSpeichern1;
+    QAction* BildKopieren1;
+    QAction* TabelleSpeichern1;
 
     TPanel* Bild_menue;
     QLabel* Label4;
@@ -127,6 +134,20 @@ public:
     void an2Click(QObject* Sender);
     void aus3Click(QObject* Sender);
     void TheorieHilfe1Click(QObject* Sender);
+    void BildSpeichern1Click(QObject* Sender);
+    void BildKopieren1Click(QObject* Sender);
+    void TabelleSpeichern1Click(QObject* Sender);
+
+    // The dialogs of the Extras menu; tests put their own in.
+    struct TDialoge {
+        // The file to save into, or empty when the user cancelled. `endung`
+        // is appended to a name typed without one.
+        std::function<QString(const QString& titel, const QString& vorschlag, const QString& filter,
+                              const QString& endung)>
+            speichern_unter;
+        std::function<void(const QString& titel, const QString& text)> fehler_melden;
+    };
+    TDialoge Dialoge;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -134,6 +155,7 @@ protected:
 private:
     void komponenten_erzeugen();
     void menue_erzeugen();
+    void extras_erzeugen();
     void bild_menue_erzeugen();
     void winkel_einstellfeld_erzeugen();
     void reflexionsvermoegen_erzeugen();

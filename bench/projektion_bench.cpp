@@ -1,4 +1,5 @@
 // Every point of every redraw passes through punkt_projizieren.
+#include "view/ablauf.h"
 #include "view/ersatzfenster.h"
 #include "view/primitive.h"
 #include "view/projektion.h"
@@ -10,7 +11,7 @@ namespace {
 void projizieren(benchmark::State& state)
 {
     TErsatzfenster fenster(1936, 1096);
-    grafik_vorbereiten(fenster);
+    ablauf_starten(fenster);
     double x = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(punkt_projizieren(x, 2.5, -4));
@@ -22,7 +23,7 @@ BENCHMARK(projizieren);
 void resultierende(benchmark::State& state)
 {
     TErsatzfenster fenster(1936, 1096);
-    grafik_vorbereiten(fenster);
+    ablauf_starten(fenster);
     for (auto _ : state) {
         resultierende_zeichnen({-2, 2, 0}, {0.9, 0.9, 0}, {0, 0, -1.3}, {1, 1, 0}, {0, 0, -1});
     }

@@ -1,17 +1,17 @@
 // `lumirax-export picture`: the window's 3D picture for one setting, as PNG.
 
 #include "export/befehle.h"
+#include "export/meldung.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
-#include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "toolkit/bilddatei.h"
 #include "toolkit/grafik.h"
 #include "view/ablauf.h"
 #include "view/ansichtsschritte.h"
 #include "view/ersatzfenster.h"
 #include "view/projektion.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <array>
@@ -61,6 +61,7 @@ std::string hilfe()
     const TRegler& n = Brechzahlregler;
     startwerte_setzen();
     grundeinstellung();
+    brechzahltext_bilden(Brechzahl_2);
     char text[2048];
     std::snprintf(
         text, sizeof text,
@@ -81,11 +82,11 @@ std::string hilfe()
         "                  (default %g,%g)\n"
         "  --zoom STEPS    presses of the enlarge (positive, at most %d) or reduce\n"
         "                  (negative, at least %d) button (default 0)\n"
-        "  -o FILE         the PNG file to write\n"
+        "  -o FILE         the PNG file to write; - for standard output\n"
         "  --help          this text\n",
         zahl(w, w.Min).c_str(), zahl(w, w.Max).c_str(), zahl(w, w.SmallChange).c_str(),
-        zahl(w, regler_position(w, Einfallswinkel_Grad)).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
-        zahl(n, n.SmallChange).c_str(), zahl_formatieren(Brechzahl_2, 1, 2).c_str(), Breiten.kleinste,
+        zahl(w, winkel_startposition()).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
+        zahl(n, n.SmallChange).c_str(), Text_Brechzahl.c_str(), Breiten.kleinste,
         Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe, Drehbereich_x.Kleinste,
         Drehbereich_x.Groesste, Drehbereich_y.Kleinste, Drehbereich_y.Groesste, Drehbereich_z.Kleinste,
         Drehbereich_z.Groesste, Drehung_x, Drehung_y, Drehung_z, Verschiebungen.kleinste, Verschiebungen.groesste,
@@ -112,8 +113,8 @@ bool ganzzahlen_lesen(const std::string& text, char trenner, const Bereich* bere
 // their scrollbars would set them; rotation and shift only when given, over
 // the program's defaults.
 struct Auftrag {
-    int winkel_position = regler_position(Winkelregler, Einfallswinkel_Vorgabe);
-    int brechzahl_position = regler_position(Brechzahlregler, Brechzahl_2_Vorgabe);
+    int winkel_position = winkel_startposition();
+    int brechzahl_position = brechzahl_startposition();
     long breite = Vorgabe_Breite;
     long hoehe = Vorgabe_Hoehe;
     std::optional<std::array<long, 3>> drehung;
@@ -131,20 +132,25 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
-            std::fputs(hilfe().c_str(), stdout);
-            return -1;
+            if (ausgeben(hilfe())) return -1;
+            melden(name, "writing the help text failed");
+            return 1;
         }
         const bool bekannt = option == "--angle" || option == "--index" || option == "--size" ||
                              option == "--rotate" || option == "--shift" || option == "--zoom" || option == "-o";
         if (!bekannt) {
-            std::fprintf(stderr, "%s: unknown option '%s'; try --help\n", name, option.c_str());
+            melden(name, "unknown option '" + option + "'; try --help");
             return 2;
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "%s: %s needs a value; try --help\n", name, option.c_str());
+            melden(name, option + " needs a value; try --help");
             return 2;
         }
         const std::string wert = argv[++i];
+        if (sieht_wie_option_aus(wert)) {
+            melden(name, option + " needs a value, not the option '" + wert + "'; try --help");
+            return 2;
+        }
         bool gut = true;
         if (option == "--angle") {
             gut = position_lesen(wert, Winkel, auftrag.winkel_position, fehler);
@@ -192,12 +198,12 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             }
         }
         if (!gut) {
-            std::fprintf(stderr, "%s: %s\n", name, fehler.c_str());
+            melden(name, fehler);
             return 2;
         }
     }
     if (!mit_datei) {
-        std::fprintf(stderr, "%s: missing -o FILE.png; try --help\n", name);
+        melden(name, "missing -o FILE.png; try --help");
         return 2;
     }
     return 0;
@@ -237,18 +243,10 @@ int bild_ausgeben(int argc, char** argv)
     zoom_anwenden(auftrag.zoom);
     neu_berechnen(&fenster);
 
-    // QSaveFile writes beside the target and renames only on success, so a
-    // failure leaves no partial file behind.
-    QSaveFile datei(QString::fromStdString(auftrag.datei));
-    if (!datei.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", name, auftrag.datei.c_str(),
-                     datei.errorString().toStdString().c_str());
-        return 1;
-    }
-    if (!Bildpuffer->Bild().save(&datei, "PNG") || !datei.commit()) {
-        datei.cancelWriting();
-        std::fprintf(stderr, "%s: writing '%s' failed: %s\n", name, auftrag.datei.c_str(),
-                     datei.errorString().toStdString().c_str());
+    QString fehler;
+    if (!png_speichern(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
+        melden(name, "cannot write " + (auftrag.datei == "-" ? std::string("standard output") : "'" + auftrag.datei + "'") +
+                         ": " + fehler.toStdString());
         return 1;
     }
     return 0;

@@ -17,11 +17,11 @@ QString ordnername(const std::string& datei)
 
 } // namespace
 
-QStringList hilfeverzeichnisse(const QString& programmordner, const QString& quellordner)
+QStringList hilfeverzeichnisse(const QString& programmordner)
 {
     QDir programm(programmordner);
     return {QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("../share/lumirax/help"))),
-            QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("help"))), quellordner};
+            QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("../help")))};
 }
 
 THilfefenster::THilfefenster(QStringList verzeichnisse) : verzeichnisse_(std::move(verzeichnisse)) {}

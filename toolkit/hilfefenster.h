@@ -37,6 +37,7 @@ private:
     std::unique_ptr<QTextBrowser> fenster_;
 };
 
-// The help directories of an installed program and of a build tree: next to
-// the executable's install prefix, then the given source folder.
-QStringList hilfeverzeichnisse(const QString& programmordner, const QString& quellordner);
+// The help directories, found from the executable's folder alone: the install
+// prefix's share/lumirax/help, then the book staged in a build tree, whose
+// programs sit one folder below its top. No path of the build is compiled in.
+QStringList hilfeverzeichnisse(const QString& programmordner);

@@ -7,6 +7,7 @@
 #include "optics/zustand.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/panel.h"
+#include "view/ersatzfenster.h"
 
 #include <QTest>
 
@@ -38,7 +39,15 @@ public:
     }
 };
 
-inline TFenstermasse masse_648() { return {648, 488, 640, 434, 120}; }
+// A maximized window of outer size breite × hoehe, with the frame of the
+// window stand-in.
+inline TFenstermasse maximiert(int breite, int hoehe, int pixel_pro_zoll = 120)
+{
+    const auto& r = TErsatzfenster::Rahmen;
+    return {breite, hoehe, breite - 2 * r.Rand, hoehe - 2 * r.Rand - r.Kopf, pixel_pro_zoll};
+}
+
+inline TFenstermasse masse_648() { return maximiert(648, 488); }
 
 class FensterVorrichtung : public testing::Test {
 protected:

@@ -63,8 +63,7 @@ TEST_P(Platzierung, PanelsAtTheRightEdgeAndBitmapAtTheMaximizedOuterSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenstergroessen, Platzierung,
-                         testing::Values(TFenstermasse{648, 488, 640, 434, 120},
-                                         TFenstermasse{1288, 1000, 1280, 946, 120}));
+                         testing::Values(maximiert(648, 488), maximiert(1288, 1000)));
 
 TEST_F(Start, RestoringAndResizingMovesNoPanelAndKeepsTheBitmap)
 {
@@ -95,7 +94,7 @@ TEST_F(Start, ChildrenOfTheGroupPanelsSitInsideTheirBorderLine)
 TEST_F(Start, AScreenOfTwiceTheResolutionDoublesTheLayout)
 {
     form_.reset();
-    erzeugen({1288, 1000, 1280, 946, 240});
+    erzeugen(maximiert(1288, 1000, 240));
     double faktor = form_->Winkel_Einstellfeld->width() / 130.0;
     EXPECT_NEAR(faktor, 2.0, 0.1);
     EXPECT_NEAR(form_->Label10->font().pixelSize() / 17.0, faktor, 0.1);
@@ -108,7 +107,7 @@ TEST_F(Start, AScreenOfTwiceTheResolutionDoublesTheLayout)
 TEST_F(Start, ACoarserScreenKeepsTheDesign)
 {
     form_.reset();
-    erzeugen({1288, 1000, 1280, 946, 96});
+    erzeugen(maximiert(1288, 1000, 96));
     EXPECT_EQ(form_->Winkel_Einstellfeld->geometry(), QRect(1280 - 138, 0, 130, 233));
     EXPECT_EQ(form_->Label10->font().pixelSize(), 17);
     EXPECT_EQ(form_->font().pixelSize(), 18);

@@ -1,6 +1,7 @@
 // The small help viewer: where it finds a help file and what it shows.
 #include "toolkit/hilfefenster.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,15 +59,16 @@ TEST_F(Hilfefenster, AMissingFileOrTopicIsToldInTheViewer)
     EXPECT_FALSE(mit.makro_ausfuehren("Hilfe0.hlp", "CloseWindow(\"main\")"));
 }
 
-TEST(Hilfeverzeichnisse, InstalledPrefixThenBesideTheProgramThenTheSources)
+TEST(Hilfeverzeichnisse, TheInstallPrefixThenTheBuildTree)
 {
-    QStringList v = hilfeverzeichnisse(QStringLiteral("/opt/lumirax/bin"), QStringLiteral("/src/help"));
-    EXPECT_EQ(v, QStringList({"/opt/lumirax/share/lumirax/help", "/opt/lumirax/bin/help", "/src/help"}));
+    QStringList v = hilfeverzeichnisse(QStringLiteral("/opt/lumirax/bin"));
+    EXPECT_EQ(v, QStringList({"/opt/lumirax/share/lumirax/help", "/opt/lumirax/help"}));
 }
 
-TEST(Hilfeverzeichnisse, TheSourceTreeHoldsTheContentsPage)
+// The test program sits in the build tree as the program does, one folder below its top.
+TEST(Hilfeverzeichnisse, TheBookIsStagedInTheBuildTree)
 {
-    THilfefenster f({QStringLiteral(LUMIRAX_HILFE_QUELLE)});
+    THilfefenster f(hilfeverzeichnisse(QCoreApplication::applicationDirPath()));
     EXPECT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
     EXPECT_TRUE(f.Fenster()->toPlainText().contains(QStringLiteral("Inhalt")));
 }

@@ -1,6 +1,7 @@
 // Views far outside ordinary use: coordinates beyond 16 bits and points at or
 // behind the eye.
 #include "tests/view/ansicht.h"
+#include "view/ansichtsschritte.h"
 #include "view/primitive.h"
 #include "view/strichprotokoll.h"
 
@@ -155,10 +156,12 @@ TEST_F(Ansicht, GewoehnlicheAnsichtenBleibenImBereich)
     for (const auto& [breite, hoehe] : {std::pair{1936, 1096}, {3840, 2160}, {7680, 4320}}) {
         TErsatzfenster gross(breite, hoehe);
         grafik_vorbereiten(gross);
-        for (int ax = 0; ax <= 35; ax += 5) {
-            for (int ay = -80; ay <= -40; ay += 5) {
-                for (int az = -60; az <= 0; az += 5) {
-                    for (const double g : {Groesse_Basis - 40, Groesse_Basis, Groesse_Basis + 25}) {
+        const double kleinste = Groesse_Basis - Verkleinerungen * Ansichtsschritt;
+        const double groesste = Groesse_Basis + Vergroesserungen * Ansichtsschritt;
+        for (int ax = Drehbereich_x.Kleinste; ax <= Drehbereich_x.Groesste; ax += Ansichtsschritt) {
+            for (int ay = Drehbereich_y.Kleinste; ay <= Drehbereich_y.Groesste; ay += Ansichtsschritt) {
+                for (int az = Drehbereich_z.Kleinste; az <= Drehbereich_z.Groesste; az += Ansichtsschritt) {
+                    for (const double g : {kleinste, Groesse_Basis, groesste}) {
                         for (const double v : {-500.0, 0.0, 500.0}) {
                             Drehung_x = static_cast<std::int16_t>(ax);
                             Drehung_y = static_cast<std::int16_t>(ay);
