@@ -9,6 +9,7 @@
 #include "toolkit/scrollbar.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include <cmath>
@@ -40,6 +41,11 @@ protected:
     }
 };
 
+std::string tastenname(Qt::Key k)
+{
+    return QKeySequence(k).toString().toStdString();
+}
+
 struct Schritt {
     const char* schieber;
     Qt::Key taste;
@@ -60,7 +66,7 @@ TEST_F(Tastatur, ScrollbarKeysStepTowardsMaxOnRightAndDownAndReachTheEnds)
         {"ScrollBar2", Qt::Key_Home, 1, "0.01"},              {"ScrollBar2", Qt::Key_End, 301, "3.01"},
     };
     for (const Schritt& z : tabelle) {
-        SCOPED_TRACE(std::string(z.schieber) + " " + QTest::toString(z.taste));
+        SCOPED_TRACE(std::string(z.schieber) + " " + tastenname(z.taste));
         form_->Neu1->trigger();
         auto* schieber = form_->findChild<TScrollBar*>(z.schieber);
         schieber->setFocus();
@@ -122,7 +128,7 @@ TEST_F(Tastatur, AltAloneOrF10PutsTheFocusOnTheMenuBarTheArrowsWalkItEscapeLeave
     TMainMenu* leiste = form_->MainMenu1;
     const QImage ohne_fokus = leiste->grab().toImage();
     for (Qt::Key eingang : {Qt::Key_Alt, Qt::Key_F10}) {
-        SCOPED_TRACE(QTest::toString(eingang));
+        SCOPED_TRACE(tastenname(eingang));
         form_->ScrollBar2->setFocus();
         taste(eingang);
         EXPECT_EQ(fokus(), QStringLiteral("MainMenu1"));
@@ -154,7 +160,7 @@ TEST_F(Tastatur, AltAloneOrF10PutsTheFocusOnTheMenuBarTheArrowsWalkItEscapeLeave
     }
     // Pressed again, Alt and F10 give the focus back as well.
     for (Qt::Key eingang : {Qt::Key_Alt, Qt::Key_F10}) {
-        SCOPED_TRACE(QTest::toString(eingang));
+        SCOPED_TRACE(tastenname(eingang));
         form_->ScrollBar1->setFocus();
         taste(eingang);
         ASSERT_EQ(fokus(), QStringLiteral("MainMenu1"));
