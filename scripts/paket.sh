@@ -44,6 +44,12 @@ rm -rf "$build/paket"
 (cd "$build" && cpack -G DEB -B "$build/paket" >/dev/null)
 deb=$(ls "$build"/paket/lumirax_*.deb)
 dpkg-deb --field "$deb" Depends
+# The package's own programs run and name no path of this build either.
+dpkg-deb -x "$deb" "$tmp/deb"
+"$tmp/deb/usr/bin/lumirax-export" --version >/dev/null
+for programm in "$tmp/deb/usr/bin/lumirax" "$tmp/deb/usr/bin/lumirax-export"; do
+  if strings "$programm" | grep -F -e "$build" -e "$root"; then fehler "the package's $programm names the build"; fi
+done
 # Tags below errors are printed, errors fail the check.
 lintian --fail-on error "$deb" 2>"$tmp/lintian.err" || { cat "$tmp/lintian.err" >&2; fehler "lintian: errors in $deb"; }
 echo "Package checked: $deb"
