@@ -5,7 +5,9 @@
 #include "optics/koeffizienten.h"
 #include "optics/zustand.h"
 #include "toolkit/bitbtn.h"
+#include "toolkit/button.h"
 #include "toolkit/hilfe.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
 #include "view/projektion.h"
@@ -16,8 +18,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -32,9 +32,8 @@ static void glyphen_laden()
 
 namespace {
 
-// Arial's metric twin; the arrows come from a font that has them.
+// Arial's metric twin.
 const QString Textschrift = QStringLiteral("Liberation Sans");
-const QString Pfeilschrift = QStringLiteral("DejaVu Sans");
 
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Blau = qRgb(0, 0, 255);
@@ -205,7 +204,8 @@ TPanel* THauptform::gruppe(const char* name, int links, int oben, int breite, in
 
 void THauptform::menue_erzeugen()
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = new TMainMenu(this);
+    setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // The menu belongs to the window, also where a desktop offers a global one.
     MainMenu1->setNativeMenuBar(false);
@@ -259,6 +259,7 @@ void THauptform::komponenten_erzeugen()
     reflexionsvermoegen_erzeugen();
     durchlaessigkeit_erzeugen();
     tabfolge_setzen();
+    zugangstexte_setzen();
 
     Bild_menue->hide();
     Reflexionsvermoegen->hide();
@@ -278,7 +279,7 @@ void THauptform::bild_menue_erzeugen()
 
     auto knopf = [this, p](const char* name, int links, int oben, const QString& aufschrift,
                            void (THauptform::*handler)(QObject*)) {
-        auto* b = new QPushButton(aufschrift, p);
+        auto* b = new TButton(aufschrift, p);
         b->setObjectName(QLatin1String(name));
         platzieren(b, links, oben, 25, 25);
         connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
@@ -301,23 +302,18 @@ void THauptform::bild_menue_erzeugen()
         connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
         return b;
     };
-    QFont pfeile(Pfeilschrift);
-    pfeile.setPixelSize(Skalierung(18));
-    pfeile.setBold(true);
-    auto pfeil = [&](TBitBtn* b, char16_t zeichen) {
-        b->setText(QString(QChar(zeichen)));
-        b->setFont(pfeile);
-        schriftfarbe(b, Schwarz);
-    };
+    // Pictures drawn for the program, like the magnifiers: the arrows look
+    // the same whichever fonts the system has. They stand where a caption
+    // stood and, like one, do not move while pressed.
     BitBtn9 = bitknopf("BitBtn9", 78, 83, 25, 26, &THauptform::BitBtn9Click);
-    pfeil(BitBtn9, u'\u2B06');
+    BitBtn9->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_hoch.xpm")), false);
     // One click on the left arrow is one step, like every other arrow.
     BitBtn10 = bitknopf("BitBtn10", 54, 108, 25, 24, &THauptform::BitBtn10Click);
-    pfeil(BitBtn10, u'\u2B05');
+    BitBtn10->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_links.xpm")), false);
     BitBtn11 = bitknopf("BitBtn11", 102, 108, 25, 24, &THauptform::BitBtn11Click);
-    pfeil(BitBtn11, u'\u27A1');
+    BitBtn11->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_rechts.xpm")), false);
     BitBtn12 = bitknopf("BitBtn12", 78, 130, 25, 26, &THauptform::BitBtn12Click);
-    pfeil(BitBtn12, u'\u2B07');
+    BitBtn12->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_runter.xpm")), false);
     BitBtn1 = bitknopf("BitBtn1", 59, 163, 25, 25, &THauptform::BitBtn1Click);
     BitBtn1->setGlyph(glyphe(QStringLiteral(":/glyphen/vergroessern.xpm")));
     BitBtn2 = bitknopf("BitBtn2", 99, 163, 25, 25, &THauptform::BitBtn2Click);
@@ -408,6 +404,7 @@ void THauptform::FormCreate(QObject*)
     anzeigen_beschriften(false);
     brechzahltext_bilden(Brechzahl_2);
     Panel3->setCaption(text(Text_Brechzahl));
+    bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)

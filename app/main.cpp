@@ -1,5 +1,6 @@
 #include "app/befehlszeile.h"
 #include "app/hauptform.h"
+#include "app/programmsymbol.h"
 #include "optics/zustand.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
@@ -7,22 +8,8 @@
 #include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
-#include <QIcon>
 
 #include <optional>
-
-namespace {
-
-// The program's icon for the title bars, at each size it is drawn for.
-QIcon programmsymbol()
-{
-    QIcon symbol;
-    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
-        symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
-    return symbol;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
