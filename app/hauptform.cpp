@@ -5,7 +5,9 @@
 #include "optics/koeffizienten.h"
 #include "optics/zustand.h"
 #include "toolkit/bitbtn.h"
+#include "toolkit/button.h"
 #include "toolkit/hilfe.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
 #include "view/projektion.h"
@@ -17,8 +19,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -205,7 +205,8 @@ TPanel* THauptform::gruppe(const char* name, int links, int oben, int breite, in
 
 void THauptform::menue_erzeugen()
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = new TMainMenu(this);
+    setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // The menu belongs to the window, also where a desktop offers a global one.
     MainMenu1->setNativeMenuBar(false);
@@ -259,6 +260,7 @@ void THauptform::komponenten_erzeugen()
     reflexionsvermoegen_erzeugen();
     durchlaessigkeit_erzeugen();
     tabfolge_setzen();
+    zugangstexte_setzen();
 
     Bild_menue->hide();
     Reflexionsvermoegen->hide();
@@ -278,7 +280,7 @@ void THauptform::bild_menue_erzeugen()
 
     auto knopf = [this, p](const char* name, int links, int oben, const QString& aufschrift,
                            void (THauptform::*handler)(QObject*)) {
-        auto* b = new QPushButton(aufschrift, p);
+        auto* b = new TButton(aufschrift, p);
         b->setObjectName(QLatin1String(name));
         platzieren(b, links, oben, 25, 25);
         connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
@@ -409,6 +411,7 @@ void THauptform::FormCreate(QObject*)
     anzeigen_beschriften(false);
     brechzahltext_bilden(Brechzahl_2);
     Panel3->setCaption(text(Text_Brechzahl));
+    bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)
