@@ -14,6 +14,7 @@
 #include "view/szene.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -325,9 +326,15 @@ QImage THauptform::glyphe(const QString& datei) const
     QImage bild(datei);
     if (Skalierung.M == Skalierung.D)
         return bild;
+    // From one and a half times the design's size on, a picture drawn at
+    // twice its size where there is one.
+    QImage quelle = bild;
+    const QString fein = QString(datei).replace(QLatin1String(".xpm"), QLatin1String("_2x.xpm"));
+    if (2 * Skalierung.M >= 3 * Skalierung.D && QFile::exists(fein))
+        quelle = QImage(fein);
     // Whole pixels grow to blocks: the picture stays sharp.
-    return bild.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
-                       Qt::FastTransformation);
+    return quelle.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
 }
 
 void THauptform::winkel_einstellfeld_erzeugen()

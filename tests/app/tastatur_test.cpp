@@ -245,6 +245,34 @@ TEST_F(Tastatur, AFocusedScrollbarShowsAFrameOfAtLeastThreeToOneContrast)
     EXPECT_EQ(feld->grab().toImage(), ohne);
 }
 
+TEST_F(Tastatur, TheFocusIsVisibleOnEveryControlTheTabKeyReaches)
+{
+    // Reached by Tab, as from the keyboard: each control with the focus, then
+    // the same control after the focus moved on.
+    form_->BitBtn9->setFocus();
+    taste(Qt::Key_Tab, Qt::ShiftModifier);
+    taste(Qt::Key_Tab);
+    for (int i = 0; i < 14; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QImage mit = w->grab().toImage();
+        taste(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), w);
+        const QImage ohne = w->grab().toImage();
+        ASSERT_EQ(mit.size(), ohne.size());
+        // Pixels the focus changed, with at least 3:1 against the panel the
+        // control sits on, enough of them to outline the control.
+        const QColor umgebung = w->parentWidget()->palette().color(QPalette::Button);
+        int deutlich = 0;
+        for (int y = 0; y < mit.height(); ++y)
+            for (int x = 0; x < mit.width(); ++x)
+                if (mit.pixel(x, y) != ohne.pixel(x, y) && kontrast(mit.pixelColor(x, y), umgebung) >= 3.0)
+                    ++deutlich;
+        EXPECT_GE(deutlich, w->width() + w->height());
+    }
+}
+
 struct Tabhalt {
     const char* name;
     Qt::Key taste;
