@@ -1,5 +1,6 @@
 #include "toolkit/hilfefenster.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -174,10 +175,14 @@ QWidget& THilfefenster::fenster_bereit()
 // kept above it by the window manager.
 void THilfefenster::platzieren()
 {
-    QScreen* schirm = besitzer_ != nullptr && besitzer_->screen() != nullptr ? besitzer_->screen()
-                                                                              : QGuiApplication::primaryScreen();
+    // Without an owner, the window the help was asked from.
+    QWidget* besitzer = besitzer_;
+    if (besitzer == nullptr && QApplication::activeWindow() != fenster_.get())
+        besitzer = QApplication::activeWindow();
+    QScreen* schirm = besitzer != nullptr && besitzer->screen() != nullptr ? besitzer->screen()
+                                                                            : QGuiApplication::primaryScreen();
     const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect ueber = besitzer_ != nullptr ? besitzer_->frameGeometry() : verfuegbar;
+    const QRect ueber = besitzer != nullptr ? besitzer->frameGeometry() : verfuegbar;
     const int breite = std::min(Bevorzugte_Breite, verfuegbar.width() * 9 / 10);
     const int hoehe = std::min(Bevorzugte_Hoehe, verfuegbar.height() * 9 / 10);
     fenster_->resize(breite, hoehe);
@@ -188,10 +193,10 @@ void THilfefenster::platzieren()
     ziel.moveTop(std::clamp(ziel.top(), verfuegbar.top(),
                             std::max(verfuegbar.top(), verfuegbar.top() + verfuegbar.height() - hoehe)));
     fenster_->move(ziel.topLeft());
-    if (besitzer_ != nullptr && besitzer_->windowHandle() != nullptr) {
+    if (besitzer != nullptr && besitzer->windowHandle() != nullptr) {
         fenster_->winId();
         if (QWindow* eigenes = fenster_->windowHandle())
-            eigenes->setTransientParent(besitzer_->windowHandle());
+            eigenes->setTransientParent(besitzer->windowHandle());
     }
 }
 

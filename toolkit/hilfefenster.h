@@ -30,6 +30,7 @@ public:
     bool beenden(const std::string& datei) override;
 
     // The window the viewer opens over; it must outlive the viewer's showing.
+    // Without one, the viewer opens over the active window.
     void besitzer_setzen(QWidget* besitzer) { besitzer_ = besitzer; }
 
     // The viewer's window and the page in it, created on first use.
