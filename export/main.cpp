@@ -13,6 +13,7 @@ const char* const hilfe =
     "Commands:\n"
     "  table     the readouts as CSV, one row per setting (lumirax-export table --help)\n"
     "  picture   the 3D picture as PNG (lumirax-export picture --help)\n"
+    "  plot      R and T against the angle as PNG or SVG (lumirax-export plot --help)\n"
     "\n"
     "  --help    this text; --version the version\n"
     "\n"
@@ -23,7 +24,7 @@ const char* const hilfe =
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("lumirax-export: missing command (table or picture); try --help\n", stderr);
+        std::fputs("lumirax-export: missing command (table, picture or plot); try --help\n", stderr);
         return 2;
     }
     const char* befehl = argv[1];
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);
     if (std::strcmp(befehl, "picture") == 0) return bild_ausgeben(argc - 1, argv + 1);
+    if (std::strcmp(befehl, "plot") == 0) return kurven_ausgeben(argc - 1, argv + 1);
     std::fprintf(stderr, "lumirax-export: unknown command '%s'; try --help\n", befehl);
     return 2;
 }
