@@ -9,6 +9,7 @@
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/bilddatei.h"
+#include "toolkit/dateiausgabe.h"
 #include "toolkit/grafik.h"
 #include "toolkit/scrollbar.h"
 #include "view/projektion.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <string>
 #include <vector>
@@ -134,16 +134,19 @@ void THauptform::TabelleSpeichern1Click(QObject*)
     std::vector<int> winkel;
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w)
         winkel.push_back(w);
-    QSaveFile ziel(datei);
-    bool gut = ziel.open(QIODevice::WriteOnly);
-    if (gut) {
-        tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&](const std::string& teil) {
-            if (ziel.write(teil.data(), static_cast<qint64>(teil.size())) != static_cast<qint64>(teil.size()))
-                gut = false;
-        });
-        gut = gut && ziel.commit();
-    }
+    QString fehler;
+    const bool gut = ausgabe_schreiben(
+        datei,
+        [&](QIODevice& ziel) {
+            bool alles = true;
+            tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&](const std::string& teil) {
+                if (alles && ziel.write(teil.data(), static_cast<qint64>(teil.size())) != static_cast<qint64>(teil.size()))
+                    alles = false;
+            });
+            return alles;
+        },
+        fehler);
     if (!gut)
         Dialoge.fehler_melden(titel, QStringLiteral("Die Tabelle konnte nicht gespeichert werden:\n%1\n%2")
-                                         .arg(QFileInfo(datei).absoluteFilePath(), ziel.errorString()));
+                                         .arg(QFileInfo(datei).absoluteFilePath(), fehler));
 }

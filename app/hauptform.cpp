@@ -32,9 +32,8 @@ static void glyphen_laden()
 
 namespace {
 
-// Arial's metric twin; the arrows come from a font that has them.
+// Arial's metric twin.
 const QString Textschrift = QStringLiteral("Liberation Sans");
-const QString Pfeilschrift = QStringLiteral("DejaVu Sans");
 
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Blau = qRgb(0, 0, 255);
@@ -301,23 +300,18 @@ void THauptform::bild_menue_erzeugen()
         connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
         return b;
     };
-    QFont pfeile(Pfeilschrift);
-    pfeile.setPixelSize(Skalierung(18));
-    pfeile.setBold(true);
-    auto pfeil = [&](TBitBtn* b, char16_t zeichen) {
-        b->setText(QString(QChar(zeichen)));
-        b->setFont(pfeile);
-        schriftfarbe(b, Schwarz);
-    };
+    // Pictures drawn for the program, like the magnifiers: the arrows look
+    // the same whichever fonts the system has. They stand where a caption
+    // stood and, like one, do not move while pressed.
     BitBtn9 = bitknopf("BitBtn9", 78, 83, 25, 26, &THauptform::BitBtn9Click);
-    pfeil(BitBtn9, u'\u2B06');
+    BitBtn9->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_hoch.xpm")), false);
     // One click on the left arrow is one step, like every other arrow.
     BitBtn10 = bitknopf("BitBtn10", 54, 108, 25, 24, &THauptform::BitBtn10Click);
-    pfeil(BitBtn10, u'\u2B05');
+    BitBtn10->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_links.xpm")), false);
     BitBtn11 = bitknopf("BitBtn11", 102, 108, 25, 24, &THauptform::BitBtn11Click);
-    pfeil(BitBtn11, u'\u27A1');
+    BitBtn11->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_rechts.xpm")), false);
     BitBtn12 = bitknopf("BitBtn12", 78, 130, 25, 26, &THauptform::BitBtn12Click);
-    pfeil(BitBtn12, u'\u2B07');
+    BitBtn12->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_runter.xpm")), false);
     BitBtn1 = bitknopf("BitBtn1", 59, 163, 25, 25, &THauptform::BitBtn1Click);
     BitBtn1->setGlyph(glyphe(QStringLiteral(":/glyphen/vergroessern.xpm")));
     BitBtn2 = bitknopf("BitBtn2", 99, 163, 25, 25, &THauptform::BitBtn2Click);

@@ -1,5 +1,6 @@
 #include "app/befehlszeile.h"
 #include "app/hauptform.h"
+#include "app/programmsymbol.h"
 #include "optics/zustand.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
@@ -25,7 +26,11 @@ int main(int argc, char** argv)
     TAnwendung& Application = *anwendung;
     if (std::optional<int> abgelehnt = reste_ablehnen(argc, argv))
         return *abgelehnt;
+    // The application name is also the class in the windows' WM_CLASS, by which
+    // the desktop entry (StartupWMClass) knows them; the captions stay as set.
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
+    QApplication::setWindowIcon(programmsymbol());
     qt_uebersetzung_laden(Application);
 
     startwerte_setzen();

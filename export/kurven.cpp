@@ -2,15 +2,17 @@
 // one index, as PNG or SVG.
 
 #include "export/befehle.h"
+#include "export/meldung.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
+#include "toolkit/bilddatei.h"
+#include "toolkit/dateiausgabe.h"
 #include "view/kurvenbild.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cctype>
@@ -39,23 +41,14 @@ bool groesse_lesen(const std::string& text, long& breite, long& hoehe)
            ganzzahl_lesen(text.substr(x + 1), Kleinste_Hoehe, Groesste_Hoehe, hoehe);
 }
 
-// Writes beside the target and renames only on success, so a failure leaves
-// no file behind; returns the exit status.
+// The shared writer: regular files replaced only on success, devices and
+// pipes written in place; returns the exit status.
 int datei_schreiben(const std::string& pfad, const std::function<bool(QIODevice&)>& schreiben)
 {
-    QSaveFile datei(QString::fromStdString(pfad));
-    if (!datei.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", name, pfad.c_str(),
-                     datei.errorString().toStdString().c_str());
-        return 1;
-    }
-    if (!schreiben(datei) || !datei.commit()) {
-        datei.cancelWriting();
-        std::fprintf(stderr, "%s: writing '%s' failed: %s\n", name, pfad.c_str(),
-                     datei.errorString().toStdString().c_str());
-        return 1;
-    }
-    return 0;
+    QString fehler;
+    if (ausgabe_schreiben(QString::fromStdString(pfad), schreiben, fehler)) return 0;
+    melden(name, "cannot write '" + pfad + "': " + fehler.toStdString());
+    return 1;
 }
 
 enum class Format { png, svg };
@@ -119,18 +112,23 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
-            std::fputs(hilfe().c_str(), stdout);
-            return -1;
+            if (ausgeben(hilfe())) return -1;
+            melden(name, "writing the help text failed");
+            return 1;
         }
         if (option != "--index" && option != "--angle" && option != "--size" && option != "-o") {
-            std::fprintf(stderr, "%s: unknown option '%s'; try --help\n", name, option.c_str());
+            melden(name, "unknown option '" + option + "'; try --help");
             return 2;
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "%s: %s needs a value; try --help\n", name, option.c_str());
+            melden(name, option + " needs a value; try --help");
             return 2;
         }
         const std::string wert = argv[++i];
+        if (sieht_wie_option_aus(wert)) {
+            melden(name, option + " needs a value, not the option '" + wert + "'; try --help");
+            return 2;
+        }
         bool gut = true;
         int position = 0;
         if (option == "--index") {
@@ -157,16 +155,16 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             fehler = "-o: '" + wert + "' ends neither in .png nor in .svg";
         }
         if (!gut) {
-            std::fprintf(stderr, "%s: %s\n", name, fehler.c_str());
+            melden(name, fehler);
             return 2;
         }
     }
     if (!auftrag.brechzahl_position) {
-        std::fprintf(stderr, "%s: missing --index N; try --help\n", name);
+        melden(name, "missing --index N; try --help");
         return 2;
     }
     if (!mit_datei) {
-        std::fprintf(stderr, "%s: missing -o FILE.png or -o FILE.svg; try --help\n", name);
+        melden(name, "missing -o FILE.png or -o FILE.svg; try --help");
         return 2;
     }
     return 0;
@@ -184,7 +182,7 @@ int kurven_ausgeben(int argc, char** argv)
     // its set-up would break the rule that a successful run prints nothing.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-        if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s: %s\n", name, qPrintable(text));
+        if (art == QtCriticalMsg || art == QtFatalMsg) melden(name, text.toStdString());
     });
     int qt_argc = 1;
     char* qt_argv[] = {argv[0], nullptr};
@@ -215,6 +213,6 @@ int kurven_ausgeben(int argc, char** argv)
         QPainter maler(&bild);
         kurven_zeichnen(maler, flaeche, kurven, cursor);
         maler.end();
-        return bild.save(&datei, "PNG");
+        return png_schreiben(bild, datei);
     });
 }

@@ -1,9 +1,10 @@
 // lumirax-export: the program's numbers and pictures for worksheets.
 
 #include "export/befehle.h"
+#include "export/meldung.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -24,21 +25,23 @@ const char* const hilfe =
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("lumirax-export: missing command (table, picture or plot); try --help\n", stderr);
+        melden("lumirax-export", "missing command (table, picture or plot); try --help");
         return 2;
     }
     const char* befehl = argv[1];
     if (std::strcmp(befehl, "--help") == 0 || std::strcmp(befehl, "-h") == 0) {
-        std::fputs(hilfe, stdout);
-        return 0;
+        if (ausgeben(hilfe)) return 0;
+        melden("lumirax-export", "writing the help text failed");
+        return 1;
     }
     if (std::strcmp(befehl, "--version") == 0) {
-        std::fputs("lumirax-export " LUMIRAX_VERSION "\n", stdout);
-        return 0;
+        if (ausgeben("lumirax-export " LUMIRAX_VERSION "\n")) return 0;
+        melden("lumirax-export", "writing the version failed");
+        return 1;
     }
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);
     if (std::strcmp(befehl, "picture") == 0) return bild_ausgeben(argc - 1, argv + 1);
     if (std::strcmp(befehl, "plot") == 0) return kurven_ausgeben(argc - 1, argv + 1);
-    std::fprintf(stderr, "lumirax-export: unknown command '%s'; try --help\n", befehl);
+    melden("lumirax-export", std::string("unknown command '") + befehl + "'; try --help");
     return 2;
 }

@@ -10,7 +10,10 @@ class TBitBtn : public QPushButton {
 public:
     explicit TBitBtn(QWidget* parent);
 
-    void setGlyph(const QImage& bild);
+    // `versetzt`: the glyph moves a pixel right and down while the button is
+    // down, as pictures on buttons do; a glyph that stands in for a caption
+    // stays put, as captions do.
+    void setGlyph(const QImage& bild, bool versetzt = true);
     const QImage& Glyph() const { return glyph_; }
 
 protected:
@@ -18,4 +21,5 @@ protected:
 
 private:
     QImage glyph_;
+    bool versetzt_ = true;
 };

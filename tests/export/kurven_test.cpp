@@ -60,7 +60,7 @@ QString grad(double bogen)
 // The labelled angles are the textbook angles to the readouts' 0.1°, and the
 // optics of the window turns at them: r∥ changes sign across the Brewster
 // angle, total reflection sets in at the critical angle.
-TEST_F(Kurvenbild, Marken_tragen_die_Winkel_der_Optik)
+TEST_F(Kurvenbild, MarkenTragenDieWinkelDerOptik)
 {
     for (const int position : {133, 150, 67, 50, 301, 100, 2}) {
         const double n = position / 100.0;
@@ -104,7 +104,7 @@ TEST_F(Kurvenbild, Marken_tragen_die_Winkel_der_Optik)
 
 // Each dashed mark stands where its angle lies on the axis: in the band above
 // the axes only the marks are drawn, and their columns are the angles' x.
-TEST_F(Kurvenbild, Marken_stehen_an_ihrem_Winkel)
+TEST_F(Kurvenbild, MarkenStehenAnIhremWinkel)
 {
     for (const auto& [n, breite, hoehe] : {std::tuple{0.67, 800, 500}, std::tuple{1.33, 1600, 400},
                                           std::tuple{0.5, 640, 900}}) {
@@ -142,7 +142,7 @@ TEST_F(Kurvenbild, Marken_stehen_an_ihrem_Winkel)
 
 // The cursor's four values are the readouts of that setting, as the table
 // command writes them.
-TEST_F(Kurvenbild, Cursor_zeigt_die_Anzeigen)
+TEST_F(Kurvenbild, CursorZeigtDieAnzeigen)
 {
     for (const auto& [winkel, n] : {std::pair{"45", "1.5"}, std::pair{"56.3", "1.50"}, std::pair{"0", "3.01"},
                                     std::pair{"41.9", "0.67"}, std::pair{"90", "1.33"}}) {
@@ -165,7 +165,7 @@ TEST_F(Kurvenbild, Cursor_zeigt_die_Anzeigen)
     }
 }
 
-TEST_F(Kurvenbild, PNG_und_SVG_nach_der_Endung_in_der_verlangten_Groesse)
+TEST_F(Kurvenbild, PNGUndSVGNachDerEndungInDerVerlangtenGroesse)
 {
     auto lauf = zeichnen({"--index", "1.33", "--size", "320x200"}, "a.PNG");
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -185,7 +185,7 @@ TEST_F(Kurvenbild, PNG_und_SVG_nach_der_Endung_in_der_verlangten_Groesse)
 
 // Bad input: one line on stderr, nothing on stdout, status 2, no file. A file
 // that cannot be written: status 1, no file.
-TEST_F(Kurvenbild, Fehler_wie_bei_den_anderen_Befehlen)
+TEST_F(Kurvenbild, FehlerWieBeiDenAnderenBefehlen)
 {
     struct Fall {
         std::vector<std::string> optionen;

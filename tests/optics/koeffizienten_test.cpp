@@ -52,7 +52,7 @@ const Fall faelle[] = {
     {"streifend", 900, 150, nan_, 0.7297276562, -1, -1, nan_, nan_, 1, 1, 1, nan_},
 };
 
-TEST(Koeffizienten, durchgerechnete_Faelle)
+TEST(Koeffizienten, DurchgerechneteFaelle)
 {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -72,7 +72,7 @@ TEST(Koeffizienten, durchgerechnete_Faelle)
     }
 }
 
-TEST(Koeffizienten, Totalreflexion_setzt_genau_Pi_halbe)
+TEST(Koeffizienten, TotalreflexionSetztGenauPiHalbe)
 {
     for (auto [winkel, brechzahl] : {std::pair{450, 50}, {211, 36}, {300, 50}, {6, 1}}) {
         einstellen(winkel, brechzahl);
@@ -81,7 +81,7 @@ TEST(Koeffizienten, Totalreflexion_setzt_genau_Pi_halbe)
     }
 }
 
-TEST(Koeffizienten, streifender_Einfall_ist_endlich)
+TEST(Koeffizienten, StreifenderEinfallIstEndlich)
 {
     einstellen(900, 150);
     EXPECT_NEAR(bogen_in_grad(Brechungswinkel), 41.8103149, 1e-7);
@@ -92,7 +92,7 @@ TEST(Koeffizienten, streifender_Einfall_ist_endlich)
 }
 
 // With equal indices the interface does nothing, up to grazing incidence.
-TEST(Koeffizienten, gleiche_Brechzahlen_bis_zum_streifenden_Einfall)
+TEST(Koeffizienten, GleicheBrechzahlenBisZumStreifendenEinfall)
 {
     for (int winkel = 0; winkel <= 899; ++winkel) {
         einstellen(winkel, 100);
@@ -110,7 +110,7 @@ TEST(Koeffizienten, gleiche_Brechzahlen_bis_zum_streifenden_Einfall)
     EXPECT_EQ(Summe_R_T, 1.0);
 }
 
-TEST(Koeffizienten, R_plus_T_ist_eins_ueberall)
+TEST(Koeffizienten, RPlusTIstEinsUeberall)
 {
     double groesste_abweichung = 0;
     for (int brechzahl = 1; brechzahl <= 301; ++brechzahl) {
@@ -125,7 +125,7 @@ TEST(Koeffizienten, R_plus_T_ist_eins_ueberall)
     EXPECT_LT(groesste_abweichung, 1e-12);
 }
 
-TEST(Koeffizienten, Vorzeichen_bei_senkrechtem_Einfall)
+TEST(Koeffizienten, VorzeichenBeiSenkrechtemEinfall)
 {
     for (int brechzahl : {2, 50, 99, 101, 150, 301}) {
         einstellen(0, brechzahl);
@@ -137,7 +137,7 @@ TEST(Koeffizienten, Vorzeichen_bei_senkrechtem_Einfall)
     }
 }
 
-TEST(Koeffizienten, haengt_nicht_von_der_vorigen_Rechnung_ab)
+TEST(Koeffizienten, HaengtNichtVonDerVorigenRechnungAb)
 {
     einstellen(450, 50); // total reflection first
     eingaben_setzen(450, 150);
@@ -154,7 +154,7 @@ namespace {
 
 // The pure computation and the state's road give the same bits, and the pure
 // one leaves every state variable as it was.
-TEST(Optik, rechnet_wie_der_Zustand_und_laesst_ihn_in_Ruhe)
+TEST(Optik, RechnetWieDerZustandUndLaesstIhnInRuhe)
 {
     for (int brechzahl : {1, 36, 50, 67, 99, 100, 101, 133, 150, 301}) {
         for (int winkel = 0; winkel <= 900; winkel += 7) {
@@ -184,7 +184,7 @@ TEST(Optik, rechnet_wie_der_Zustand_und_laesst_ihn_in_Ruhe)
 // index the control reaches; it reflects the parallel field not at all there.
 // Only at the smallest index does the sine bound 0.9999 start total
 // reflection just before it, so that the zero is never shown.
-TEST(Sonderwinkel, Brewster_ist_die_Nullstelle_von_r_parallel)
+TEST(Sonderwinkel, BrewsterIstDieNullstelleVonRParallel)
 {
     EXPECT_FALSE(brewsterwinkel(1.0));
     for (int position = 1; position <= 301; ++position) {
@@ -207,7 +207,7 @@ TEST(Sonderwinkel, Brewster_ist_die_Nullstelle_von_r_parallel)
 
 // At the critical angle the optics turns to total reflection: the switch lies
 // between the sine bound 0.9999 and the angle itself.
-TEST(Sonderwinkel, Grenzwinkel_ist_der_Beginn_der_Totalreflexion)
+TEST(Sonderwinkel, GrenzwinkelIstDerBeginnDerTotalreflexion)
 {
     for (double n : {1.0, 1.5, 3.01}) EXPECT_FALSE(grenzwinkel(n)) << n;
     for (int position = 1; position <= 99; ++position) {

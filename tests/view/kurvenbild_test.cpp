@@ -12,7 +12,7 @@ namespace {
 
 // The curves hold what the window's own road computes at each position of the
 // angle control, bit for bit.
-TEST(Kurven, sind_die_Optik_des_Fensters_an_jeder_Stellung)
+TEST(Kurven, SindDieOptikDesFenstersAnJederStellung)
 {
     for (int brechzahl : {1, 50, 67, 100, 133, 150, 301}) {
         startwerte_setzen();
@@ -32,7 +32,7 @@ TEST(Kurven, sind_die_Optik_des_Fensters_an_jeder_Stellung)
 }
 
 // The marks against the textbook forms tan θB = n and sin θc = n.
-TEST(Kurven, Sonderwinkel_nach_Lehrbuch)
+TEST(Kurven, SonderwinkelNachLehrbuch)
 {
     struct Fall {
         double n;
@@ -57,7 +57,7 @@ TEST(Kurven, Sonderwinkel_nach_Lehrbuch)
 
 // A click maps back to the angle under it, on the control's grid, for plots
 // of any size; beyond the axes it keeps to the ends.
-TEST(Kurven, Klick_trifft_den_Winkel_darunter)
+TEST(Kurven, KlickTrifftDenWinkelDarunter)
 {
     for (const QRectF flaeche : {QRectF(0, 0, 800, 500), QRectF(30, 40, 1920, 1080), QRectF(0, 0, 120, 90)}) {
         const QRectF feld = kurvenfeld(flaeche);
