@@ -73,7 +73,19 @@ void TKurvenflaeche::paintEvent(QPaintEvent*)
         maler.fillRect(rect(), Qt::white);
         return;
     }
-    kurven_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    const qreal dichte = devicePixelRatioF();
+    const QSize pixel = (QSizeF(size()) * dichte).toSize();
+    if (hintergrund_.size() != pixel || hintergrund_brechzahl_ != brechzahl_position_) {
+        // A whole plot costs milliseconds; a step of the angle only moves the
+        // cursor over the kept one.
+        hintergrund_ = QImage(pixel, QImage::Format_RGB32);
+        hintergrund_.setDevicePixelRatio(dichte);
+        QPainter hinten(&hintergrund_);
+        kurven_zeichnen(hinten, QRectF(rect()), kurven_);
+        hintergrund_brechzahl_ = brechzahl_position_;
+    }
+    maler.drawImage(0, 0, hintergrund_);
+    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
     if (hasFocus()) {
         // Where the keys act: a dotted frame just inside the edge.
         maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));

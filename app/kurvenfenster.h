@@ -8,6 +8,7 @@
 #include "toolkit/skalierung.h"
 #include "view/kurvenbild.h"
 
+#include <QImage>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -41,6 +42,9 @@ private:
 
     TScrollBar& winkel_;
     TKurven kurven_;
+    // The plot without the cursor, drawn again only for a new index or size.
+    QImage hintergrund_;
+    int hintergrund_brechzahl_ = -1;
     int winkel_position_ = -1;
     int brechzahl_position_ = -1;
     int berechnungen_ = 0;
