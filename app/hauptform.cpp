@@ -5,19 +5,20 @@
 #include "optics/koeffizienten.h"
 #include "optics/zustand.h"
 #include "toolkit/bitbtn.h"
+#include "toolkit/button.h"
 #include "toolkit/hilfe.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -204,7 +205,8 @@ TPanel* THauptform::gruppe(const char* name, int links, int oben, int breite, in
 
 void THauptform::menue_erzeugen()
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = new TMainMenu(this);
+    setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // The menu belongs to the window, also where a desktop offers a global one.
     MainMenu1->setNativeMenuBar(false);
@@ -258,6 +260,7 @@ void THauptform::komponenten_erzeugen()
     reflexionsvermoegen_erzeugen();
     durchlaessigkeit_erzeugen();
     tabfolge_setzen();
+    zugangstexte_setzen();
 
     Bild_menue->hide();
     Reflexionsvermoegen->hide();
@@ -277,7 +280,7 @@ void THauptform::bild_menue_erzeugen()
 
     auto knopf = [this, p](const char* name, int links, int oben, const QString& aufschrift,
                            void (THauptform::*handler)(QObject*)) {
-        auto* b = new QPushButton(aufschrift, p);
+        auto* b = new TButton(aufschrift, p);
         b->setObjectName(QLatin1String(name));
         platzieren(b, links, oben, 25, 25);
         connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
@@ -323,9 +326,15 @@ QImage THauptform::glyphe(const QString& datei) const
     QImage bild(datei);
     if (Skalierung.M == Skalierung.D)
         return bild;
+    // From one and a half times the design's size on, a picture drawn at
+    // twice its size where there is one.
+    QImage quelle = bild;
+    const QString fein = QString(datei).replace(QLatin1String(".xpm"), QLatin1String("_2x.xpm"));
+    if (2 * Skalierung.M >= 3 * Skalierung.D && QFile::exists(fein))
+        quelle = QImage(fein);
     // Whole pixels grow to blocks: the picture stays sharp.
-    return bild.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
-                       Qt::FastTransformation);
+    return quelle.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
 }
 
 void THauptform::winkel_einstellfeld_erzeugen()
@@ -402,6 +411,7 @@ void THauptform::FormCreate(QObject*)
     anzeigen_beschriften(false);
     brechzahltext_bilden(Brechzahl_2);
     Panel3->setCaption(text(Text_Brechzahl));
+    bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)

@@ -5,6 +5,7 @@
 
 #include "app/fenstermasse.h"
 #include "toolkit/fenster.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
 
 #include <QMainWindow>
@@ -15,9 +16,8 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QMenuBar;
-class QPushButton;
 class TBitBtn;
+class TButton;
 class TKurvenfenster;
 class TStoffefenster;
 class THilfe;
@@ -42,7 +42,7 @@ public:
     TZeichenflaeche* Zeichenflaeche;
     TSkalierung Skalierung;
 
-    QMenuBar* MainMenu1;
+    TMainMenu* MainMenu1;
     QMenu* Datei1;
     QAction* Neu1;
     QAction* N2;
@@ -73,12 +73,12 @@ public:
     QLabel* Label5;
     QLabel* Label7;
     QLabel* Label6;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
+    TButton* Button1;
+    TButton* Button2;
+    TButton* Button3;
+    TButton* Button4;
+    TButton* Button5;
+    TButton* Button6;
     TBitBtn* BitBtn9;
     TBitBtn* BitBtn10;
     TBitBtn* BitBtn11;
@@ -172,6 +172,10 @@ private:
     void reflexionsvermoegen_erzeugen();
     void durchlaessigkeit_erzeugen();
     void tabfolge_setzen();
+    // Accessible names and descriptions of every control, readout and panel.
+    void zugangstexte_setzen();
+    // The picture's accessible description, from the current readouts.
+    void bild_beschreiben();
     // The captions of every readout but the index's, from the readout texts;
     // each panel repainted at once when `sofort_zeigen`.
     void anzeigen_beschriften(bool sofort_zeigen);

@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);
     new THauptform(hilfe);
+    hilfefenster.besitzer_setzen(Hauptform);
     Hauptform->show();
     int ergebnis = Application.exec();
     delete Hauptform;

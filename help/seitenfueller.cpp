@@ -194,11 +194,14 @@ std::string navigation(const std::string& thema)
     const auto verweis = [](const TSeite& s, const std::string& text) {
         return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
     };
+    std::vector<std::string> teile;
+    if (hier > 0) {
+        teile.push_back(verweis(Seiten[hier - 1], std::string("\u2190 ") + Seiten[hier - 1].titel));
+        if (hier > 1) teile.push_back(verweis(Seiten[0], "Inhalt"));
+    }
+    if (hier + 1 < anzahl) teile.push_back(verweis(Seiten[hier + 1], std::string(Seiten[hier + 1].titel) + " \u2192"));
     std::string zeile = "<p class=\"navigation\">";
-    if (hier > 0) zeile += verweis(Seiten[hier - 1], std::string("\u2190 ") + Seiten[hier - 1].titel);
-    if (hier > 0) zeile += " &nbsp;|&nbsp; " + verweis(Seiten[0], "Inhalt");
-    if (hier + 1 < anzahl)
-        zeile += " &nbsp;|&nbsp; " + verweis(Seiten[hier + 1], std::string(Seiten[hier + 1].titel) + " \u2192");
+    for (std::size_t i = 0; i < teile.size(); ++i) zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") + teile[i];
     return zeile + "</p>";
 }
 
@@ -377,7 +380,10 @@ std::string fuellen(const std::string& vorlage, const std::string& thema)
         seite += eintrag->second.wert(w);
         pos = ende + 2;
     }
-    return seite + vorlage.substr(pos);
+    seite += vorlage.substr(pos);
+    // A number and its degree sign stay on one line.
+    for (std::size_t p = 0; (p = seite.find(" \u00B0", p)) != std::string::npos;) seite.replace(p, 1, "&nbsp;");
+    return seite;
 }
 
 std::string thema_von(const std::string& pfad)

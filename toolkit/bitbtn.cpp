@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
 
 void TBitBtn::setGlyph(const QImage& bild, bool versetzt)
 {
@@ -13,7 +13,7 @@ void TBitBtn::setGlyph(const QImage& bild, bool versetzt)
 
 void TBitBtn::paintEvent(QPaintEvent* ereignis)
 {
-    QPushButton::paintEvent(ereignis);
+    TButton::paintEvent(ereignis);
     if (glyph_.isNull())
         return;
     QPainter p(this);

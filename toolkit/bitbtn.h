@@ -2,10 +2,11 @@
 // a caption in a symbol font.
 #pragma once
 
-#include <QImage>
-#include <QPushButton>
+#include "toolkit/button.h"
 
-class TBitBtn : public QPushButton {
+#include <QImage>
+
+class TBitBtn : public TButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent);

@@ -2,11 +2,11 @@
 #include "fenster_vorrichtung.h"
 
 #include "toolkit/bitbtn.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/scrollbar.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace {

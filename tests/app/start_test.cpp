@@ -103,6 +103,18 @@ TEST_F(Start, AScreenOfTwiceTheResolutionDoublesTheLayout)
     EXPECT_NEAR(faktor, 2.0, 0.1);
     EXPECT_NEAR(form_->Label10->font().pixelSize() / 17.0, faktor, 0.1);
     EXPECT_NEAR(form_->BitBtn1->Glyph().width() / 29.0, faktor, 0.1);
+    // The arrows come from their pictures drawn at twice the size.
+    for (const auto& [pfeil, name] : {std::pair{form_->BitBtn9, "hoch"}, std::pair{form_->BitBtn10, "links"},
+                                      std::pair{form_->BitBtn11, "rechts"}, std::pair{form_->BitBtn12, "runter"}}) {
+        SCOPED_TRACE(name);
+        const QImage einfach(QStringLiteral(":/glyphen/pfeil_%1.xpm").arg(QLatin1String(name)));
+        const QImage fein(QStringLiteral(":/glyphen/pfeil_%1_2x.xpm").arg(QLatin1String(name)));
+        ASSERT_FALSE(einfach.isNull() || fein.isNull());
+        const QSize groesse = pfeil->Glyph().size();
+        EXPECT_NEAR(groesse.width() / double(einfach.width()), faktor, 0.1);
+        EXPECT_EQ(pfeil->Glyph(), fein.scaled(groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        EXPECT_NE(pfeil->Glyph(), einfach.scaled(groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
     EXPECT_EQ(form_->font().pixelSize(), 36);
     // The right edge keeps its 8 pixels whatever the scale.
     EXPECT_EQ(form_->Winkel_Einstellfeld->x() + form_->Winkel_Einstellfeld->width(), 1280 - 8);
@@ -205,6 +217,10 @@ TEST_F(Start, Pfeile_sind_Bilder_ohne_Schrift)
         p.knopf->setFont(QFont(QStringLiteral("Keine solche Schrift"), 40));
         EXPECT_EQ(p.knopf->grab().toImage(), bild);
         p.knopf->setFont(vorher);
+        // Pressed, the arrow stays where it is, as a caption does.
+        p.knopf->setDown(true);
+        EXPECT_EQ(dunkle_pixel(p.knopf->grab().toImage()), dunkle_pixel(bild));
+        p.knopf->setDown(false);
     }
 }
 

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,10 +64,18 @@ protected:
     }
 
     // A character device of our own in the scratch folder, with the numbers
-    // of the kernel's null (1,3) or full (1,7) device. Needs root.
-    bool geraet(const char* name, unsigned nebennummer)
+    // of the kernel's null (1,3) or full (1,7) device. Empty when it could be
+    // made and opened, else why not: mknod needs root, and a container or a
+    // nodev mount may forbid device nodes even to root.
+    std::string geraet(const char* name, unsigned nebennummer)
     {
-        return ::mknod(pfad(name).c_str(), S_IFCHR | 0600, makedev(1, nebennummer)) == 0;
+        if (::geteuid() != 0) return "mknod of a character device needs root";
+        if (::mknod(pfad(name).c_str(), S_IFCHR | 0600, makedev(1, nebennummer)) != 0)
+            return std::string("mknod refused: ") + std::strerror(errno);
+        const int fd = ::open(pfad(name).c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return std::string("a device node here cannot be opened: ") + std::strerror(errno);
+        ::close(fd);
+        return {};
     }
 
     bool ist_geraet(const char* name) const
@@ -138,15 +148,25 @@ TEST_F(Ziele, Pipe_wird_beschrieben_nicht_ersetzt)
     ASSERT_EQ(::lstat(pfad("rohr").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(dateien(), QStringList{"rohr"});
+
+    // The same for a pipe on standard output reached by its name.
+    int rohr[2];
+    ASSERT_EQ(::pipe2(rohr, O_NONBLOCK | O_CLOEXEC), 0);
+    const auto benannt = export_starten(mit(klein, {"-o", "/dev/stdout"}), {rohr[1]});
+    ::close(rohr[1]);
+    std::string aus_rohr;
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) aus_rohr.append(puffer, n);
+    ::close(rohr[0]);
+    EXPECT_EQ(benannt.status, 0) << benannt.fehler;
+    EXPECT_EQ(aus_rohr, gelesen);
 }
 
 // Devices stay devices: a sink takes the picture, a full one fails with
 // status 1, directly or through a link.
 TEST_F(Ziele, Geraet_wird_beschrieben_nicht_ersetzt)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "mknod of a character device needs root";
-    ASSERT_TRUE(geraet("leer", 3));
-    ASSERT_TRUE(geraet("voll", 7));
+    for (const auto& [name, nummer] : {std::pair{"leer", 3u}, std::pair{"voll", 7u}})
+        if (const std::string warum = geraet(name, nummer); !warum.empty()) GTEST_SKIP() << warum;
     ASSERT_EQ(::symlink("voll", pfad("zeiger").c_str()), 0);
     struct Fall {
         const char* ziel;
@@ -176,10 +196,8 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
     ignorieren.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGPIPE, &ignorieren, &vorher), 0);
 
-    const bool als_root = ::geteuid() == 0;
-    if (als_root) {
-        ASSERT_TRUE(geraet("voll", 7));
-    }
+    const std::string ohne_geraet = geraet("voll", 7);
+    const bool mit_geraet = ohne_geraet.empty();
     const std::vector<std::vector<std::string>> aufrufe = {
         {"--help"},      {"--version"},           {"table", "--help"}, {"picture", "--help"},
         {"plot", "--help"}, {"table", "--angles", "45"}, mit(klein, {"-o", "-"})};
@@ -191,7 +209,7 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
         ziele.push_back({"closed pipe", rohr[1]});
         ziele.push_back({"closed", Standardausgabe::geschlossen});
         int voll = -1;
-        if (als_root) {
+        if (mit_geraet) {
             voll = ::open(pfad("voll").c_str(), O_WRONLY | O_CLOEXEC);
             ASSERT_GE(voll, 0);
             ziele.push_back({"full device", voll});
@@ -205,7 +223,7 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
         if (voll >= 0) ::close(voll);
     }
     ::sigaction(SIGPIPE, &vorher, nullptr);
-    if (!als_root) GTEST_SKIP() << "the full device case needs root for mknod; the pipe cases ran";
+    if (!mit_geraet) GTEST_SKIP() << "full device case left out (" << ohne_geraet << "); the other cases ran";
 }
 
 struct Falsch {
