@@ -3,6 +3,7 @@
 #include "app/fensterrahmen.h"
 #include "optics/anzeige.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zugang.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,7 +32,8 @@ TKurvenflaeche::TKurvenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(el
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(320, 200);
     setCursor(Qt::CrossCursor);
-    setAccessibleName(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+    zugang_rolle(this, QAccessible::Graphic);
+    zugang_benennen(this, QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
 }
 
 void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
@@ -63,7 +65,7 @@ void TKurvenflaeche::beschreibung_setzen()
                             QString::fromStdString(anteil_text(w.Durchlaessigkeit)));
     if (kurven_.brewster_grad) text += QStringLiteral("; ") + brewster_beschriftung(*kurven_.brewster_grad);
     if (kurven_.grenz_grad) text += QStringLiteral("; ") + grenzwinkel_beschriftung(*kurven_.grenz_grad);
-    setAccessibleDescription(text);
+    zugang_benennen(this, accessibleName(), text);
 }
 
 void TKurvenflaeche::paintEvent(QPaintEvent*)
@@ -154,7 +156,7 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 {
     setObjectName(QStringLiteral("Kurvenfenster"));
     setWindowTitle(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
-    setAccessibleName(windowTitle());
+    zugang_benennen(this, windowTitle());
 
     Flaeche = new TKurvenflaeche(winkel, this);
     Hinweis = new QLabel(QStringLiteral("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
@@ -164,7 +166,7 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     Hinweis->setWordWrap(true);
     Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
-    Schliessen->setAccessibleName(QStringLiteral("Kurvenfenster schlie\u00DFen"));
+    zugang_benennen(Schliessen, QStringLiteral("Kurvenfenster schlie\u00DFen"));
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

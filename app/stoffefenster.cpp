@@ -7,6 +7,7 @@
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zugang.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -63,7 +64,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 {
     setObjectName(QStringLiteral("Stoffefenster"));
     setWindowTitle(QStringLiteral("Stoffe"));
-    setAccessibleName(windowTitle());
+    zugang_benennen(this, windowTitle());
 
     Wellenlaenge = new QComboBox(this);
     Wellenlaenge->setObjectName(QStringLiteral("Wellenlaenge"));
@@ -75,13 +76,12 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     Wellenlaenge->setCurrentIndex(natrium);
     WellenlaengeLabel = new QLabel(QStringLiteral("&Wellenl\u00E4nge:"), this);
     WellenlaengeLabel->setBuddy(Wellenlaenge);
-    Wellenlaenge->setAccessibleName(QStringLiteral("Wellenl\u00E4nge"));
+    zugang_benennen(Wellenlaenge, QStringLiteral("Wellenl\u00E4nge"));
 
     Liste = new QListWidget(this);
     Liste->setObjectName(QStringLiteral("Liste"));
-    Liste->setAccessibleName(QStringLiteral("Stoffe und \u00DCberg\u00E4nge"));
-    Liste->setAccessibleDescription(
-        QStringLiteral("Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein"));
+    zugang_benennen(Liste, QStringLiteral("Stoffe und \u00DCberg\u00E4nge"),
+                    QStringLiteral("Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein"));
     StoffLabel = new QLabel(QStringLiteral("&Stoff, \u00DCbergang und Brechzahl:"), this);
     StoffLabel->setBuddy(Liste);
 
@@ -101,7 +101,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 
     Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
-    Schliessen->setAccessibleName(QStringLiteral("Stoffe schlie\u00DFen"));
+    zugang_benennen(Schliessen, QStringLiteral("Stoffe schlie\u00DFen"));
 
     auto* oben = new QHBoxLayout;
     oben->addWidget(WellenlaengeLabel);
@@ -206,7 +206,7 @@ void TStoffefenster::gewaehlt()
                                                              Liste->item(zeile)->data(Stoffrolle).toInt())].Name),
                                       text(zahl_formatieren(nanometer(), 1, 1)),
                                       zweistellig(brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler))));
-        Eingestellt->setAccessibleName(Eingestellt->text());
+        zugang_benennen(Eingestellt, Eingestellt->text());
         return;
     }
     const int position = naechste_brechzahlposition(*n);
@@ -218,7 +218,7 @@ void TStoffefenster::gewaehlt()
                              .arg(zweistellig(position / static_cast<double>(Brechzahlregler.Teiler)),
                                   uebergang(stoff, eintrag->data(Hinausrolle).toBool()),
                                   text(zahl_formatieren(nanometer(), 1, 1)), vierstellig(*n)));
-    Eingestellt->setAccessibleName(Eingestellt->text());
+    zugang_benennen(Eingestellt, Eingestellt->text());
 }
 
 void TStoffefenster::knoepfe_anpassen()
@@ -236,7 +236,7 @@ void TStoffefenster::winkel_einstellen(const QString& name, double grad)
     Winkelmeldung->setText(QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3 \u00B0, eingestellt %4")
                                .arg(name, zweistellig(n), zweistellig(grad),
                                     text(grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))));
-    Winkelmeldung->setAccessibleName(Winkelmeldung->text());
+    zugang_benennen(Winkelmeldung, Winkelmeldung->text());
 }
 
 void TStoffefenster::brewster_einstellen()

@@ -377,6 +377,7 @@ TEST_F(Extrafenster, EveryControlOfTheNewWindowsHasAGermanName)
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(k->Flaeche)->text(QAccessible::Name).toStdString(),
               "Kurven R(\u03B1), T(\u03B1)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(k->Flaeche)->role(), QAccessible::Graphic);
 }
 
 } // namespace
