@@ -184,10 +184,20 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             else
                 fehler = "--shift: '" + wert + "' is not X,Y in whole pixels, each " + text(Verschiebungen);
         } else if (option == "--zoom") {
-            gut = ganzzahl_lesen(wert, -Verkleinerungen, Vergroesserungen, auftrag.zoom);
-            if (!gut)
-                fehler = "--zoom: '" + wert + "' is not a whole number of steps from " +
-                         std::to_string(-Verkleinerungen) + " to " + std::to_string(Vergroesserungen);
+            const std::string erlaubt =
+                "whole steps from " + std::to_string(-Verkleinerungen) + " to " + std::to_string(Vergroesserungen);
+            switch (ganzzahl_lesart(wert, -Verkleinerungen, Vergroesserungen, auftrag.zoom)) {
+            case Lesart::gut:
+                break;
+            case Lesart::ausserhalb:
+                gut = false;
+                fehler = "--zoom: " + wert + " is out of range (allowed: " + erlaubt + ")";
+                break;
+            default:
+                gut = false;
+                fehler = "--zoom: '" + wert + "' is not a whole number (allowed: " + erlaubt + ")";
+                break;
+            }
         } else {
             gut = !wert.empty();
             if (gut) {

@@ -125,11 +125,23 @@ bool positionen_lesen(const std::string& text, const Regler& regler, std::vector
     return true;
 }
 
+Lesart ganzzahl_lesart(const std::string& text, long kleinste, long groesste, long& wert)
+{
+    if (text.empty() || text.rfind("+-", 0) == 0) return Lesart::keine_zahl;
+    const char* anfang = text.data();
+    const char* ende = text.data() + text.size();
+    if (*anfang == '+') ++anfang;
+    long gelesen = 0;
+    const auto res = std::from_chars(anfang, ende, gelesen);
+    if (res.ptr != ende) return Lesart::keine_zahl;
+    if (res.ec == std::errc::result_out_of_range) return Lesart::ausserhalb;
+    if (res.ec != std::errc()) return Lesart::keine_zahl;
+    if (gelesen < kleinste || gelesen > groesste) return Lesart::ausserhalb;
+    wert = gelesen;
+    return Lesart::gut;
+}
+
 bool ganzzahl_lesen(const std::string& text, long kleinste, long groesste, long& wert)
 {
-    if (text.empty() || text.rfind("+-", 0) == 0) return false;
-    const char* anfang = text.data();
-    if (*anfang == '+') ++anfang;
-    const auto res = std::from_chars(anfang, text.data() + text.size(), wert);
-    return res.ec == std::errc() && res.ptr == text.data() + text.size() && wert >= kleinste && wert <= groesste;
+    return ganzzahl_lesart(text, kleinste, groesste, wert) == Lesart::gut;
 }

@@ -37,5 +37,7 @@ bool position_lesen(const std::string& text, const Regler& regler, int& position
 bool positionen_lesen(const std::string& text, const Regler& regler, std::vector<int>& positionen,
                       std::string& fehler);
 
-// A whole number within [kleinste, groesste].
+// A whole number within [kleinste, groesste]; `wert` is set only when gut.
+// Never neben_dem_raster: a fraction is keine_zahl here.
+Lesart ganzzahl_lesart(const std::string& text, long kleinste, long groesste, long& wert);
 bool ganzzahl_lesen(const std::string& text, long kleinste, long groesste, long& wert);
