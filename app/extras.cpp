@@ -2,6 +2,9 @@
 // the table leave the window exactly as the export commands write them.
 #include "app/hauptform.h"
 
+#include "app/kurvenfenster.h"
+#include "app/stoffefenster.h"
+
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
@@ -54,6 +57,10 @@ void THauptform::extras_erzeugen()
         connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
         return a;
     };
+    Kurven1 = eintrag("Kurven1", QStringLiteral("&Kurven R(\u03B1), T(\u03B1)"), &THauptform::Kurven1Click);
+    Stoffe1 = eintrag("Stoffe1", QStringLiteral("&Stoffe \u2026"), &THauptform::Stoffe1Click);
+    N3 = Extras1->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
     BildSpeichern1 = eintrag("BildSpeichern1", QStringLiteral("&Bild speichern \u2026"), &THauptform::BildSpeichern1Click);
     BildKopieren1 = eintrag("BildKopieren1", QStringLiteral("Bild k&opieren"), &THauptform::BildKopieren1Click);
     TabelleSpeichern1 =
@@ -66,6 +73,31 @@ void THauptform::extras_erzeugen()
     Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
         QMessageBox::warning(this, titel, text);
     };
+}
+
+namespace {
+
+void zeigen(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+} // namespace
+
+void THauptform::Kurven1Click(QObject*)
+{
+    if (Kurvenfenster == nullptr)
+        Kurvenfenster = new TKurvenfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    zeigen(Kurvenfenster);
+}
+
+void THauptform::Stoffe1Click(QObject*)
+{
+    if (Stoffefenster == nullptr)
+        Stoffefenster = new TStoffefenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    zeigen(Stoffefenster);
 }
 
 void THauptform::BildSpeichern1Click(QObject*)

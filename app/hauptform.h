@@ -18,6 +18,8 @@ class QLabel;
 class QMenu;
 class TBitBtn;
 class TButton;
+class TKurvenfenster;
+class TStoffefenster;
 class THilfe;
 class TPanel;
 class TScrollBar;
@@ -56,6 +58,9 @@ public:
     QAction* aus3;
     QAction* TheorieHilfe1;
     QMenu* Extras1;
+    QAction* Kurven1;
+    QAction* Stoffe1;
+    QAction* N3;
     QAction* BildSpeichern1;
     QAction* BildKopieren1;
     QAction* TabelleSpeichern1;
@@ -134,6 +139,8 @@ public:
     void an2Click(QObject* Sender);
     void aus3Click(QObject* Sender);
     void TheorieHilfe1Click(QObject* Sender);
+    void Kurven1Click(QObject* Sender);
+    void Stoffe1Click(QObject* Sender);
     void BildSpeichern1Click(QObject* Sender);
     void BildKopieren1Click(QObject* Sender);
     void TabelleSpeichern1Click(QObject* Sender);
@@ -148,6 +155,10 @@ public:
         std::function<void(const QString& titel, const QString& text)> fehler_melden;
     };
     TDialoge Dialoge;
+
+    // The Extras windows, made when first opened and kept for the run.
+    TKurvenfenster* Kurvenfenster = nullptr;
+    TStoffefenster* Stoffefenster = nullptr;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -285,6 +285,18 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
     maler.restore();
 }
 
+void kurven_cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, double cursor_grad)
+{
+    if (kurven.werte.empty()) return;
+    // The painter's state as kurven_zeichnen has it when it draws the cursor.
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setRenderHint(QPainter::TextAntialiasing, true);
+    maler.setClipRect(flaeche);
+    cursor_zeichnen(maler, kurvenfeld(flaeche), kurven, cursor_grad, einheit(flaeche));
+    maler.restore();
+}
+
 void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl_2, std::optional<double> cursor_grad,
                      const TKurvenoptionen& optionen)
 {

@@ -55,6 +55,12 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
 void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl_2,
                      std::optional<double> cursor_grad = std::nullopt, const TKurvenoptionen& optionen = {});
 
+// The cursor alone, as kurven_zeichnen draws it last: onto a plot of `kurven`
+// drawn into `flaeche` without a cursor, it gives the same picture as drawing
+// the plot with the cursor. A window that keeps the plot without a cursor
+// draws only this when the angle moves.
+void kurven_cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, double cursor_grad);
+
 // The rectangle of the axes inside `flaeche`: 0° at its left edge, 90° at its
 // right, 0 at its bottom and 1 at its top.
 QRectF kurvenfeld(const QRectF& flaeche);

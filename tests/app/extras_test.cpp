@@ -67,10 +67,13 @@ TEST_F(Extras, MenuFollowsTheSpecifiedOnesWhichKeepTheirCaptionsAndOrder)
     QStringList eintraege;
     for (QAction* a : form_->Extras1->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege, QStringList({"&Bild speichern \u2026", "Bild k&opieren", "&Tabelle speichern \u2026"}));
+    EXPECT_EQ(eintraege, QStringList({"&Kurven R(\u03B1), T(\u03B1)", "&Stoffe \u2026", "-", "&Bild speichern \u2026",
+                                      "Bild k&opieren", "&Tabelle speichern \u2026"}));
     // Without the access key's mark each entry reads as written.
     for (QAction* a : form_->Extras1->actions())
-        EXPECT_EQ(a->text().count('&'), 1) << a->text().toStdString();
+        if (!a->isSeparator()) {
+            EXPECT_EQ(a->text().count('&'), 1) << a->text().toStdString();
+        }
 }
 
 TEST_F(Extras, AltXOpensTheMenuAndItsLettersChooseTheEntries)
