@@ -53,6 +53,7 @@ void THauptform::ScrollBar1Change(QObject*)
 {
     einfallswinkel_aus_position(ScrollBar1->Position());
     neu_anzeigen();
+    bild_beschreiben();
 }
 
 void THauptform::ScrollBar2Change(QObject*)
@@ -61,6 +62,7 @@ void THauptform::ScrollBar2Change(QObject*)
     neu_anzeigen();
     brechzahltext_bilden(rel_Brechzahl);
     beschriften(Panel3, Text_Brechzahl);
+    bild_beschreiben();
 }
 
 void THauptform::Button1Click(QObject*)
@@ -145,6 +147,7 @@ void THauptform::Neu1Click(QObject*)
     neu_anzeigen();
     brechzahltext_bilden(Brechzahl_2);
     beschriften(Panel3, Text_Brechzahl);
+    bild_beschreiben();
 }
 
 void THauptform::Beenden1Click(QObject*)

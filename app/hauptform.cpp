@@ -5,19 +5,20 @@
 #include "optics/koeffizienten.h"
 #include "optics/zustand.h"
 #include "toolkit/bitbtn.h"
+#include "toolkit/button.h"
 #include "toolkit/hilfe.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -32,9 +33,8 @@ static void glyphen_laden()
 
 namespace {
 
-// Arial's metric twin; the arrows come from a font that has them.
+// Arial's metric twin.
 const QString Textschrift = QStringLiteral("Liberation Sans");
-const QString Pfeilschrift = QStringLiteral("DejaVu Sans");
 
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Blau = qRgb(0, 0, 255);
@@ -205,7 +205,8 @@ TPanel* THauptform::gruppe(const char* name, int links, int oben, int breite, in
 
 void THauptform::menue_erzeugen()
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = new TMainMenu(this);
+    setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // The menu belongs to the window, also where a desktop offers a global one.
     MainMenu1->setNativeMenuBar(false);
@@ -244,6 +245,8 @@ void THauptform::menue_erzeugen()
     TheorieHilfe1 = MainMenu1->addAction(QStringLiteral("  Theorie / Hilfe"));
     TheorieHilfe1->setObjectName(QStringLiteral("TheorieHilfe1"));
     connect(TheorieHilfe1, &QAction::triggered, this, [this] { TheorieHilfe1Click(TheorieHilfe1); });
+
+    extras_erzeugen();
 }
 
 void THauptform::komponenten_erzeugen()
@@ -257,6 +260,7 @@ void THauptform::komponenten_erzeugen()
     reflexionsvermoegen_erzeugen();
     durchlaessigkeit_erzeugen();
     tabfolge_setzen();
+    zugangstexte_setzen();
 
     Bild_menue->hide();
     Reflexionsvermoegen->hide();
@@ -276,7 +280,7 @@ void THauptform::bild_menue_erzeugen()
 
     auto knopf = [this, p](const char* name, int links, int oben, const QString& aufschrift,
                            void (THauptform::*handler)(QObject*)) {
-        auto* b = new QPushButton(aufschrift, p);
+        auto* b = new TButton(aufschrift, p);
         b->setObjectName(QLatin1String(name));
         platzieren(b, links, oben, 25, 25);
         connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
@@ -299,23 +303,18 @@ void THauptform::bild_menue_erzeugen()
         connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
         return b;
     };
-    QFont pfeile(Pfeilschrift);
-    pfeile.setPixelSize(Skalierung(18));
-    pfeile.setBold(true);
-    auto pfeil = [&](TBitBtn* b, char16_t zeichen) {
-        b->setText(QString(QChar(zeichen)));
-        b->setFont(pfeile);
-        schriftfarbe(b, Schwarz);
-    };
+    // Pictures drawn for the program, like the magnifiers: the arrows look
+    // the same whichever fonts the system has. They stand where a caption
+    // stood and, like one, do not move while pressed.
     BitBtn9 = bitknopf("BitBtn9", 78, 83, 25, 26, &THauptform::BitBtn9Click);
-    pfeil(BitBtn9, u'\u2B06');
+    BitBtn9->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_hoch.xpm")), false);
     // One click on the left arrow is one step, like every other arrow.
     BitBtn10 = bitknopf("BitBtn10", 54, 108, 25, 24, &THauptform::BitBtn10Click);
-    pfeil(BitBtn10, u'\u2B05');
+    BitBtn10->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_links.xpm")), false);
     BitBtn11 = bitknopf("BitBtn11", 102, 108, 25, 24, &THauptform::BitBtn11Click);
-    pfeil(BitBtn11, u'\u27A1');
+    BitBtn11->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_rechts.xpm")), false);
     BitBtn12 = bitknopf("BitBtn12", 78, 130, 25, 26, &THauptform::BitBtn12Click);
-    pfeil(BitBtn12, u'\u2B07');
+    BitBtn12->setGlyph(glyphe(QStringLiteral(":/glyphen/pfeil_runter.xpm")), false);
     BitBtn1 = bitknopf("BitBtn1", 59, 163, 25, 25, &THauptform::BitBtn1Click);
     BitBtn1->setGlyph(glyphe(QStringLiteral(":/glyphen/vergroessern.xpm")));
     BitBtn2 = bitknopf("BitBtn2", 99, 163, 25, 25, &THauptform::BitBtn2Click);
@@ -327,9 +326,15 @@ QImage THauptform::glyphe(const QString& datei) const
     QImage bild(datei);
     if (Skalierung.M == Skalierung.D)
         return bild;
+    // From one and a half times the design's size on, a picture drawn at
+    // twice its size where there is one.
+    QImage quelle = bild;
+    const QString fein = QString(datei).replace(QLatin1String(".xpm"), QLatin1String("_2x.xpm"));
+    if (2 * Skalierung.M >= 3 * Skalierung.D && QFile::exists(fein))
+        quelle = QImage(fein);
     // Whole pixels grow to blocks: the picture stays sharp.
-    return bild.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
-                       Qt::FastTransformation);
+    return quelle.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
 }
 
 void THauptform::winkel_einstellfeld_erzeugen()
@@ -406,6 +411,7 @@ void THauptform::FormCreate(QObject*)
     anzeigen_beschriften(false);
     brechzahltext_bilden(Brechzahl_2);
     Panel3->setCaption(text(Text_Brechzahl));
+    bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)

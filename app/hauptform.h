@@ -5,16 +5,21 @@
 
 #include "app/fenstermasse.h"
 #include "toolkit/fenster.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <functional>
 
 class QAction;
 class QLabel;
 class QMenu;
-class QMenuBar;
-class QPushButton;
 class TBitBtn;
+class TButton;
+class TKurvenfenster;
+class TStoffefenster;
 class THilfe;
 class TPanel;
 class TScrollBar;
@@ -37,7 +42,7 @@ public:
     TZeichenflaeche* Zeichenflaeche;
     TSkalierung Skalierung;
 
-    QMenuBar* MainMenu1;
+    TMainMenu* MainMenu1;
     QMenu* Datei1;
     QAction* Neu1;
     QAction* N2;
@@ -52,6 +57,13 @@ public:
     QAction* an2;
     QAction* aus3;
     QAction* TheorieHilfe1;
+    QMenu* Extras1;
+    QAction* Kurven1;
+    QAction* Stoffe1;
+    QAction* N3;
+    QAction* BildSpeichern1;
+    QAction* BildKopieren1;
+    QAction* TabelleSpeichern1;
 
     TPanel* Bild_menue;
     QLabel* Label4;
@@ -61,12 +73,12 @@ public:
     QLabel* Label5;
     QLabel* Label7;
     QLabel* Label6;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
+    TButton* Button1;
+    TButton* Button2;
+    TButton* Button3;
+    TButton* Button4;
+    TButton* Button5;
+    TButton* Button6;
     TBitBtn* BitBtn9;
     TBitBtn* BitBtn10;
     TBitBtn* BitBtn11;
@@ -127,6 +139,26 @@ public:
     void an2Click(QObject* Sender);
     void aus3Click(QObject* Sender);
     void TheorieHilfe1Click(QObject* Sender);
+    void Kurven1Click(QObject* Sender);
+    void Stoffe1Click(QObject* Sender);
+    void BildSpeichern1Click(QObject* Sender);
+    void BildKopieren1Click(QObject* Sender);
+    void TabelleSpeichern1Click(QObject* Sender);
+
+    // The dialogs of the Extras menu; tests put their own in.
+    struct TDialoge {
+        // The file to save into, or empty when the user cancelled. `endung`
+        // is appended to a name typed without one.
+        std::function<QString(const QString& titel, const QString& vorschlag, const QString& filter,
+                              const QString& endung)>
+            speichern_unter;
+        std::function<void(const QString& titel, const QString& text)> fehler_melden;
+    };
+    TDialoge Dialoge;
+
+    // The Extras windows, made when first opened and kept for the run.
+    TKurvenfenster* Kurvenfenster = nullptr;
+    TStoffefenster* Stoffefenster = nullptr;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -134,11 +166,16 @@ protected:
 private:
     void komponenten_erzeugen();
     void menue_erzeugen();
+    void extras_erzeugen();
     void bild_menue_erzeugen();
     void winkel_einstellfeld_erzeugen();
     void reflexionsvermoegen_erzeugen();
     void durchlaessigkeit_erzeugen();
     void tabfolge_setzen();
+    // Accessible names and descriptions of every control, readout and panel.
+    void zugangstexte_setzen();
+    // The picture's accessible description, from the current readouts.
+    void bild_beschreiben();
     // The captions of every readout but the index's, from the readout texts;
     // each panel repainted at once when `sofort_zeigen`.
     void anzeigen_beschriften(bool sofort_zeigen);

@@ -1,4 +1,6 @@
+#include "app/befehlszeile.h"
 #include "app/hauptform.h"
+#include "app/programmsymbol.h"
 #include "optics/zustand.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
@@ -7,13 +9,28 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    if (std::optional<int> auskunft = auskunft_geben(argc, argv))
+        return *auskunft;
     // One pixel of the program is one pixel of the screen: the layout scales
     // itself by the screen's resolution, and the picture stays sharp.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
-    TAnwendung Application(argc, argv);
+    std::optional<TAnwendung> anwendung;
+    {
+        TAnzeigewaechter waechter;
+        anwendung.emplace(argc, argv);
+    }
+    TAnwendung& Application = *anwendung;
+    if (std::optional<int> abgelehnt = reste_ablehnen(argc, argv))
+        return *abgelehnt;
+    // The application name is also the class in the windows' WM_CLASS, by which
+    // the desktop entry (StartupWMClass) knows them; the captions stay as set.
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
+    QApplication::setWindowIcon(programmsymbol());
     qt_uebersetzung_laden(Application);
 
     startwerte_setzen();
@@ -21,6 +38,7 @@ int main(int argc, char** argv)
     THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);
     new THauptform(hilfe);
+    hilfefenster.besitzer_setzen(Hauptform);
     Hauptform->show();
     int ergebnis = Application.exec();
     delete Hauptform;

@@ -1,6 +1,7 @@
 // `lumirax-export picture`: the window's 3D picture for one setting, as PNG.
 
 #include "export/befehle.h"
+#include "export/meldung.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
@@ -81,7 +82,7 @@ std::string hilfe()
         "                  (default %g,%g)\n"
         "  --zoom STEPS    presses of the enlarge (positive, at most %d) or reduce\n"
         "                  (negative, at least %d) button (default 0)\n"
-        "  -o FILE         the PNG file to write\n"
+        "  -o FILE         the PNG file to write; - for standard output\n"
         "  --help          this text\n",
         zahl(w, w.Min).c_str(), zahl(w, w.Max).c_str(), zahl(w, w.SmallChange).c_str(),
         zahl(w, winkel_startposition()).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
@@ -131,20 +132,25 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
-            std::fputs(hilfe().c_str(), stdout);
-            return -1;
+            if (ausgeben(hilfe())) return -1;
+            melden(name, "writing the help text failed");
+            return 1;
         }
         const bool bekannt = option == "--angle" || option == "--index" || option == "--size" ||
                              option == "--rotate" || option == "--shift" || option == "--zoom" || option == "-o";
         if (!bekannt) {
-            std::fprintf(stderr, "%s: unknown option '%s'; try --help\n", name, option.c_str());
+            melden(name, "unknown option '" + option + "'; try --help");
             return 2;
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "%s: %s needs a value; try --help\n", name, option.c_str());
+            melden(name, option + " needs a value; try --help");
             return 2;
         }
         const std::string wert = argv[++i];
+        if (sieht_wie_option_aus(wert)) {
+            melden(name, option + " needs a value, not the option '" + wert + "'; try --help");
+            return 2;
+        }
         bool gut = true;
         if (option == "--angle") {
             gut = position_lesen(wert, Winkel, auftrag.winkel_position, fehler);
@@ -178,10 +184,20 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             else
                 fehler = "--shift: '" + wert + "' is not X,Y in whole pixels, each " + text(Verschiebungen);
         } else if (option == "--zoom") {
-            gut = ganzzahl_lesen(wert, -Verkleinerungen, Vergroesserungen, auftrag.zoom);
-            if (!gut)
-                fehler = "--zoom: '" + wert + "' is not a whole number of steps from " +
-                         std::to_string(-Verkleinerungen) + " to " + std::to_string(Vergroesserungen);
+            const std::string erlaubt =
+                "whole steps from " + std::to_string(-Verkleinerungen) + " to " + std::to_string(Vergroesserungen);
+            switch (ganzzahl_lesart(wert, -Verkleinerungen, Vergroesserungen, auftrag.zoom)) {
+            case Lesart::gut:
+                break;
+            case Lesart::ausserhalb:
+                gut = false;
+                fehler = "--zoom: " + wert + " is out of range (allowed: " + erlaubt + ")";
+                break;
+            default:
+                gut = false;
+                fehler = "--zoom: '" + wert + "' is not a whole number (allowed: " + erlaubt + ")";
+                break;
+            }
         } else {
             gut = !wert.empty();
             if (gut) {
@@ -192,12 +208,12 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             }
         }
         if (!gut) {
-            std::fprintf(stderr, "%s: %s\n", name, fehler.c_str());
+            melden(name, fehler);
             return 2;
         }
     }
     if (!mit_datei) {
-        std::fprintf(stderr, "%s: missing -o FILE.png; try --help\n", name);
+        melden(name, "missing -o FILE.png; try --help");
         return 2;
     }
     return 0;
@@ -239,7 +255,8 @@ int bild_ausgeben(int argc, char** argv)
 
     QString fehler;
     if (!png_speichern(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", name, auftrag.datei.c_str(), fehler.toStdString().c_str());
+        melden(name, "cannot write " + (auftrag.datei == "-" ? std::string("standard output") : "'" + auftrag.datei + "'") +
+                         ": " + fehler.toStdString());
         return 1;
     }
     return 0;

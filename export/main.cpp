@@ -1,9 +1,10 @@
 // lumirax-export: the program's numbers and pictures for worksheets.
 
 #include "export/befehle.h"
+#include "export/meldung.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -13,6 +14,9 @@ const char* const hilfe =
     "Commands:\n"
     "  table     the readouts as CSV, one row per setting (lumirax-export table --help)\n"
     "  picture   the 3D picture as PNG (lumirax-export picture --help)\n"
+    "  plot      R and T against the angle as PNG or SVG (lumirax-export plot --help)\n"
+    "\n"
+    "  --help    this text; --version the version\n"
     "\n"
     "Exit status: 0 done, 1 failure (e.g. writing), 2 bad input.\n";
 
@@ -21,16 +25,23 @@ const char* const hilfe =
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("lumirax-export: missing command (table or picture); try --help\n", stderr);
+        melden("lumirax-export", "missing command (table, picture or plot); try --help");
         return 2;
     }
     const char* befehl = argv[1];
     if (std::strcmp(befehl, "--help") == 0 || std::strcmp(befehl, "-h") == 0) {
-        std::fputs(hilfe, stdout);
-        return 0;
+        if (ausgeben(hilfe)) return 0;
+        melden("lumirax-export", "writing the help text failed");
+        return 1;
+    }
+    if (std::strcmp(befehl, "--version") == 0) {
+        if (ausgeben("lumirax-export " LUMIRAX_VERSION "\n")) return 0;
+        melden("lumirax-export", "writing the version failed");
+        return 1;
     }
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);
     if (std::strcmp(befehl, "picture") == 0) return bild_ausgeben(argc - 1, argv + 1);
-    std::fprintf(stderr, "lumirax-export: unknown command '%s'; try --help\n", befehl);
+    if (std::strcmp(befehl, "plot") == 0) return kurven_ausgeben(argc - 1, argv + 1);
+    melden("lumirax-export", std::string("unknown command '") + befehl + "'; try --help");
     return 2;
 }

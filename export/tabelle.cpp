@@ -1,6 +1,7 @@
 // `lumirax-export table`: the readouts for a range of settings, as CSV.
 
 #include "export/befehle.h"
+#include "export/meldung.h"
 #include "export/werte.h"
 #include "optics/zustand.h"
 #include "view/tabelle.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+const char* const name = "lumirax-export table";
 
 const char* const hilfe =
     "Usage: lumirax-export table [--angles FROM:TO:STEP] [--indices FROM:TO:STEP] [--precise]\n"
@@ -37,19 +40,24 @@ int tabelle_ausgeben(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const char* option = argv[i];
         if (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0) {
-            std::fputs(hilfe, stdout);
-            return 0;
+            if (ausgeben(hilfe)) return 0;
+            melden(name, "writing the help text failed");
+            return 1;
         }
         if (std::strcmp(option, "--precise") == 0) {
             genau = true;
         } else if (std::strcmp(option, "--angles") == 0 || std::strcmp(option, "--indices") == 0) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "lumirax-export table: %s needs a value; try --help\n", option);
+                melden(name, std::string(option) + " needs a value; try --help");
+                return 2;
+            }
+            if (sieht_wie_option_aus(argv[i + 1])) {
+                melden(name, std::string(option) + " needs a value, not the option '" + argv[i + 1] + "'; try --help");
                 return 2;
             }
             (option[2] == 'a' ? winkel_text : brechzahl_text) = argv[++i];
         } else {
-            std::fprintf(stderr, "lumirax-export table: unknown option '%s'; try --help\n", option);
+            melden(name, std::string("unknown option '") + option + "'; try --help");
             return 2;
         }
     }
@@ -58,7 +66,7 @@ int tabelle_ausgeben(int argc, char** argv)
     std::string fehler;
     if (!positionen_lesen(winkel_text, Winkelwerte, winkel, fehler) ||
         !positionen_lesen(brechzahl_text, Brechzahlwerte, brechzahlen, fehler)) {
-        std::fprintf(stderr, "lumirax-export table: %s\n", fehler.c_str());
+        melden(name, fehler);
         return 2;
     }
 
@@ -67,7 +75,7 @@ int tabelle_ausgeben(int argc, char** argv)
     tabelle_schreiben(brechzahlen, winkel, genau,
                       [](const std::string& teil) { std::fwrite(teil.data(), 1, teil.size(), stdout); });
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("lumirax-export table: writing the table failed\n", stderr);
+        melden(name, "writing the table failed");
         return 1;
     }
     return 0;

@@ -1,7 +1,8 @@
 #include "export/werte.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <limits>
 
 std::string wert_text(const TRegler& regler, int position)
 {
@@ -20,46 +21,71 @@ std::string bereich(const Regler& r)
            wert_text(b, b.SmallChange) + r.einheit;
 }
 
-bool zahl_lesen(const std::string& text, double& wert)
-{
-    if (text.empty() || text.rfind("+-", 0) == 0) return false;
-    const char* anfang = text.data();
-    if (*anfang == '+') ++anfang;
-    const auto res = std::from_chars(anfang, text.data() + text.size(), wert, std::chars_format::fixed);
-    return res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(wert);
-}
-
-// The value in grid units, if it lies on the grid (up to decimal noise).
-bool rasterwert(double wert, int faktor, long& einheiten)
-{
-    const double skaliert = wert * faktor;
-    if (!(std::abs(skaliert) < 1e9)) return false;
-    const double gerundet = std::nearbyint(skaliert);
-    if (std::abs(skaliert - gerundet) > 1e-6) return false;
-    einheiten = static_cast<long>(gerundet);
-    return true;
-}
-
 } // namespace
+
+Lesart rasterzahl_lesen(std::string_view text, int teiler, long kleinste, long groesste, long& einheiten)
+{
+    // Far beyond every range; saturating there keeps all sums from overflow.
+    constexpr long long Grenze = 1'000'000'000'000;
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+    bool ziffern = false;
+    long long ganz = 0;
+    for (; i < text.size() && ziffer(text[i]); ++i) {
+        ziffern = true;
+        if (ganz < Grenze) ganz = ganz * 10 + (text[i] - '0');
+    }
+    // The decimals the grid resolves go into the value; any other non-zero
+    // digit leaves a remainder, however far down it comes.
+    long long bruch = 0, stelle = 1;
+    bool rest = false;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && ziffer(text[i]); ++i) {
+            ziffern = true;
+            if (stelle < teiler) {
+                bruch = bruch * 10 + (text[i] - '0');
+                stelle *= 10;
+            } else if (text[i] != '0') {
+                rest = true;
+            }
+        }
+    }
+    if (!ziffern || i != text.size()) return Lesart::keine_zahl;
+    for (; stelle < teiler; stelle *= 10) bruch *= 10;
+    const long long betrag = std::min(ganz, Grenze) * teiler + bruch;
+    const long long wert = negativ ? -betrag : betrag;
+    // With a remainder the value lies just beyond `wert`, away from zero.
+    const bool ausserhalb = wert < kleinste || wert > groesste ||
+                            (rest && (negativ ? wert == kleinste : wert == groesste));
+    if (ausserhalb) return Lesart::ausserhalb;
+    if (rest) return Lesart::neben_dem_raster;
+    einheiten = static_cast<long>(wert);
+    return Lesart::gut;
+}
 
 bool position_lesen(const std::string& text, const Regler& regler, int& position, std::string& fehler)
 {
-    double wert = 0;
+    const TRegler& b = regler.bereich;
     long einheiten = 0;
-    if (!zahl_lesen(text, wert)) {
+    const char* befund = nullptr;
+    switch (rasterzahl_lesen(text, b.Teiler, b.Min, b.Max, einheiten)) {
+    case Lesart::gut:
+        position = static_cast<int>(einheiten);
+        return true;
+    case Lesart::keine_zahl:
         fehler = std::string(regler.option) + ": '" + text + "' is not a number (allowed: " + bereich(regler) + ")";
         return false;
+    case Lesart::neben_dem_raster:
+        befund = " is off the grid";
+        break;
+    case Lesart::ausserhalb:
+        befund = " is out of range";
+        break;
     }
-    if (!rasterwert(wert, regler.bereich.Teiler, einheiten)) {
-        fehler = std::string(regler.option) + ": " + text + " is off the grid (allowed: " + bereich(regler) + ")";
-        return false;
-    }
-    if (einheiten < regler.bereich.Min || einheiten > regler.bereich.Max) {
-        fehler = std::string(regler.option) + ": " + text + " is out of range (allowed: " + bereich(regler) + ")";
-        return false;
-    }
-    position = static_cast<int>(einheiten);
-    return true;
+    fehler = std::string(regler.option) + ": " + text + befund + " (allowed: " + bereich(regler) + ")";
+    return false;
 }
 
 bool positionen_lesen(const std::string& text, const Regler& regler, std::vector<int>& positionen,
@@ -82,10 +108,10 @@ bool positionen_lesen(const std::string& text, const Regler& regler, std::vector
     if (!position_lesen(text.substr(0, erster), regler, von, fehler)) return false;
     if (!position_lesen(text.substr(erster + 1, zweiter - erster - 1), regler, bis, fehler)) return false;
     const std::string schritt_text = text.substr(zweiter + 1);
-    double schritt = 0;
     long schritt_einheiten = 0;
-    if (!zahl_lesen(schritt_text, schritt) || !rasterwert(schritt, regler.bereich.Teiler, schritt_einheiten) ||
-        schritt_einheiten <= 0) {
+    if (rasterzahl_lesen(schritt_text, regler.bereich.Teiler, 1, std::numeric_limits<long>::max(),
+                         schritt_einheiten) != Lesart::gut ||
+        schritt_einheiten % regler.bereich.SmallChange != 0) {
         fehler = std::string(regler.option) + ": step '" + schritt_text +
                  "' must be a positive multiple of the grid (allowed: " + bereich(regler) + ")";
         return false;
@@ -99,11 +125,23 @@ bool positionen_lesen(const std::string& text, const Regler& regler, std::vector
     return true;
 }
 
+Lesart ganzzahl_lesart(const std::string& text, long kleinste, long groesste, long& wert)
+{
+    if (text.empty() || text.rfind("+-", 0) == 0) return Lesart::keine_zahl;
+    const char* anfang = text.data();
+    const char* ende = text.data() + text.size();
+    if (*anfang == '+') ++anfang;
+    long gelesen = 0;
+    const auto res = std::from_chars(anfang, ende, gelesen);
+    if (res.ptr != ende) return Lesart::keine_zahl;
+    if (res.ec == std::errc::result_out_of_range) return Lesart::ausserhalb;
+    if (res.ec != std::errc()) return Lesart::keine_zahl;
+    if (gelesen < kleinste || gelesen > groesste) return Lesart::ausserhalb;
+    wert = gelesen;
+    return Lesart::gut;
+}
+
 bool ganzzahl_lesen(const std::string& text, long kleinste, long groesste, long& wert)
 {
-    if (text.empty() || text.rfind("+-", 0) == 0) return false;
-    const char* anfang = text.data();
-    if (*anfang == '+') ++anfang;
-    const auto res = std::from_chars(anfang, text.data() + text.size(), wert);
-    return res.ec == std::errc() && res.ptr == text.data() + text.size() && wert >= kleinste && wert <= groesste;
+    return ganzzahl_lesart(text, kleinste, groesste, wert) == Lesart::gut;
 }

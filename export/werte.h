@@ -5,6 +5,7 @@
 #include "optics/anzeige.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Regler {
@@ -19,6 +20,16 @@ inline constexpr Regler Brechzahlwerte{"--indices", "", Brechzahlregler};
 // The value at `position` of a control, in its shortest form ("0.1", "90").
 std::string wert_text(const TRegler& regler, int position);
 
+// How a decimal text fared against a grid of 1/teiler and a range of grid
+// units.
+enum class Lesart { gut, keine_zahl, neben_dem_raster, ausserhalb };
+
+// A decimal number ("-12", "+0.5", "45.000") read exactly as written: it lies
+// on the grid only if its digits do, whatever a double would round them to.
+// `teiler` is a power of ten; `einheiten` receives value × teiler when gut.
+// A value beyond the range is ausserhalb, on the grid or not.
+Lesart rasterzahl_lesen(std::string_view text, int teiler, long kleinste, long groesste, long& einheiten);
+
 // One value to a position; on failure `fehler` holds the message.
 bool position_lesen(const std::string& text, const Regler& regler, int& position, std::string& fehler);
 
@@ -26,5 +37,7 @@ bool position_lesen(const std::string& text, const Regler& regler, int& position
 bool positionen_lesen(const std::string& text, const Regler& regler, std::vector<int>& positionen,
                       std::string& fehler);
 
-// A whole number within [kleinste, groesste].
+// A whole number within [kleinste, groesste]; `wert` is set only when gut.
+// Never neben_dem_raster: a fraction is keine_zahl here.
+Lesart ganzzahl_lesart(const std::string& text, long kleinste, long groesste, long& wert);
 bool ganzzahl_lesen(const std::string& text, long kleinste, long groesste, long& wert);

@@ -23,8 +23,13 @@ int brechzahl_startposition()
 void einfallswinkel_aus_position(int position)
 {
     Einfallswinkel_Grad = position / static_cast<double>(Winkelregler.Teiler);
+    Einfallswinkel = winkel_aus_position(position);
+}
+
+double winkel_aus_position(int position)
+{
     // Multiplied first, as the position is, not through the degrees.
-    Einfallswinkel = position * Pi / (180 * Winkelregler.Teiler);
+    return position * Pi / (180 * Winkelregler.Teiler);
 }
 
 void brechzahl_aus_position(int position)
@@ -41,21 +46,36 @@ void eingaben_setzen(int winkel_position, int brechzahl_position)
 void anzeigetexte_bilden()
 {
     Brechungswinkel_Grad = bogen_in_grad(Brechungswinkel);
-    Text_Einfallswinkel = zahl_formatieren(Einfallswinkel_Grad, 2, 1);
-    Text_Brechungswinkel = zahl_formatieren(Brechungswinkel_Grad, 2, 1);
-    Text_R_senkrecht = zahl_formatieren(R_senkrecht, 1, 4);
-    Text_R_parallel = zahl_formatieren(R_parallel, 1, 4);
-    Text_Reflexionsgrad = zahl_formatieren(Reflexionsgrad, 1, 4);
-    Text_Durchlaessigkeit = zahl_formatieren(Durchlaessigkeit, 1, 4);
-    Text_Summe = zahl_formatieren(Summe_R_T, 1, 4);
+    Text_Einfallswinkel = winkel_text(Einfallswinkel_Grad);
+    Text_Brechungswinkel = winkel_text(Brechungswinkel_Grad);
+    Text_R_senkrecht = anteil_text(R_senkrecht);
+    Text_R_parallel = anteil_text(R_parallel);
+    Text_Reflexionsgrad = anteil_text(Reflexionsgrad);
+    Text_Durchlaessigkeit = anteil_text(Durchlaessigkeit);
+    Text_Summe = anteil_text(Summe_R_T);
 }
 
 void brechzahltext_bilden(double brechzahl)
 {
-    Text_Brechzahl = zahl_formatieren(brechzahl, 1, 2);
+    Text_Brechzahl = brechzahl_text(brechzahl);
 }
 
 std::string grad_beschriftung(const std::string& zahl)
 {
     return zahl + " \u00B0";
+}
+
+std::string winkel_text(double grad)
+{
+    return zahl_formatieren(grad, 2, 1);
+}
+
+std::string anteil_text(double wert)
+{
+    return zahl_formatieren(wert, 1, 4);
+}
+
+std::string brechzahl_text(double brechzahl)
+{
+    return zahl_formatieren(brechzahl, 1, 2);
 }

@@ -30,6 +30,10 @@ int brechzahl_startposition();
 // Angle control position to Einfallswinkel_Grad and Einfallswinkel.
 void einfallswinkel_aus_position(int position);
 
+// The angle of incidence in radians at an angle control position, bit for bit
+// the value einfallswinkel_aus_position stores.
+double winkel_aus_position(int position);
+
 // Index control position to Brechzahl_2.
 void brechzahl_aus_position(int position);
 
@@ -46,3 +50,9 @@ void brechzahltext_bilden(double brechzahl);
 
 // Caption of an angle readout: the number, a blank and the degree sign.
 std::string grad_beschriftung(const std::string& zahl);
+
+// The number formats of the readouts: an angle in degrees ("45.0"), a
+// reflectivity, reflectance, transmittance or sum ("0.0920"), an index ("1.50").
+std::string winkel_text(double grad);
+std::string anteil_text(double wert);
+std::string brechzahl_text(double brechzahl);

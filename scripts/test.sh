@@ -8,6 +8,8 @@ bash "$root/scripts/deps.sh"
 
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+# The same build installed, validated and packaged as a Debian package.
+bash "$root/scripts/paket.sh" "$root/build"
 
 # A short redraw benchmark run: its figures are printed, never judged here.
 if [ -x "$root/build/bench/lumirax_bench" ]; then

@@ -1,18 +1,61 @@
 #include "toolkit/bilddatei.h"
 
-#include <QSaveFile>
+#include "toolkit/dateiausgabe.h"
+
+#include <QIODevice>
+
+#include <array>
+#include <cstdint>
+
+QImage png_form(const QImage& bild)
+{
+    const QImage quelle = bild.hasAlphaChannel() ? bild.convertToFormat(QImage::Format_ARGB32)
+                                                 : bild.convertToFormat(QImage::Format_RGB32);
+    QImage index(quelle.size(), QImage::Format_Indexed8);
+    if (index.isNull()) return bild;
+
+    // Open addressing over twice the largest palette: every search ends at
+    // the colour or at a free place. Runs of one colour skip the search.
+    constexpr unsigned Plaetze = 512;
+    std::array<std::uint32_t, Plaetze> farbe_an{};
+    std::array<int, Plaetze> nummer_an;
+    nummer_an.fill(-1);
+    QList<QRgb> palette;
+    palette.reserve(256);
+
+    std::uint32_t letzte_farbe = 0;
+    int letzte_nummer = -1;
+    for (int y = 0; y < quelle.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(quelle.constScanLine(y));
+        uchar* ziel = index.scanLine(y);
+        for (int x = 0; x < quelle.width(); ++x) {
+            const std::uint32_t farbe = zeile[x];
+            if (farbe != letzte_farbe || letzte_nummer < 0) {
+                unsigned platz = (farbe * 2654435761u) >> 23;
+                while (nummer_an[platz] >= 0 && farbe_an[platz] != farbe) platz = (platz + 1) % Plaetze;
+                if (nummer_an[platz] < 0) {
+                    if (palette.size() == 256) return bild;
+                    farbe_an[platz] = farbe;
+                    nummer_an[platz] = static_cast<int>(palette.size());
+                    palette.push_back(farbe);
+                }
+                letzte_farbe = farbe;
+                letzte_nummer = nummer_an[platz];
+            }
+            ziel[x] = static_cast<uchar>(letzte_nummer);
+        }
+    }
+    index.setColorTable(palette);
+    return index;
+}
+
+bool png_schreiben(const QImage& bild, QIODevice& geraet)
+{
+    return png_form(bild).save(&geraet, "PNG");
+}
 
 bool png_speichern(const QImage& bild, const QString& datei, QString& fehler)
 {
-    QSaveFile ziel(datei);
-    if (!ziel.open(QIODevice::WriteOnly)) {
-        fehler = ziel.errorString();
-        return false;
-    }
-    if (!bild.save(&ziel, "PNG") || !ziel.commit()) {
-        fehler = ziel.errorString();
-        ziel.cancelWriting();
-        return false;
-    }
-    return true;
+    const QImage form = png_form(bild);
+    return ausgabe_schreiben(datei, [&](QIODevice& geraet) { return form.save(&geraet, "PNG"); }, fehler);
 }

@@ -2,15 +2,19 @@
 // a caption in a symbol font.
 #pragma once
 
-#include <QImage>
-#include <QPushButton>
+#include "toolkit/button.h"
 
-class TBitBtn : public QPushButton {
+#include <QImage>
+
+class TBitBtn : public TButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent);
 
-    void setGlyph(const QImage& bild);
+    // `versetzt`: the glyph moves a pixel right and down while the button is
+    // down, as pictures on buttons do; a glyph that stands in for a caption
+    // stays put, as captions do.
+    void setGlyph(const QImage& bild, bool versetzt = true);
     const QImage& Glyph() const { return glyph_; }
 
 protected:
@@ -18,4 +22,5 @@ protected:
 
 private:
     QImage glyph_;
+    bool versetzt_ = true;
 };

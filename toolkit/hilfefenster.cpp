@@ -1,14 +1,38 @@
 #include "toolkit/hilfefenster.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
 const QString Inhaltsthema = QStringLiteral("Inhalt");
+const QString Fenstertitel = QStringLiteral("LUMIRAX \u2013 Theorie / Hilfe");
+
+// Wide enough for the book's 680-pixel pictures beside the scrollbar.
+constexpr int Bevorzugte_Breite = 780;
+constexpr int Bevorzugte_Hoehe = 720;
+
+QString fehlt_thema(const QString& thema, const std::string& datei)
+{
+    return QStringLiteral("Das Thema \u201E%1\u201C steht nicht in der Hilfedatei \u201E%2\u201C.")
+        .arg(thema, QString::fromStdString(datei));
+}
 
 QString ordnername(const std::string& datei)
 {
@@ -43,6 +67,7 @@ QString THilfefenster::ordner_finden(const std::string& datei) const
 
 bool THilfefenster::inhalt_zeigen(const std::string& datei)
 {
+    datei_ = datei;
     QString ordner = ordner_finden(datei);
     if (ordner.isEmpty()) {
         meldung(QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden.")
@@ -65,10 +90,10 @@ bool THilfefenster::makro_ausfuehren(const std::string& datei, const std::string
     QString ordner = ordner_finden(ziel);
     QString seite = ordner.isEmpty() ? QString() : QDir(ordner).absoluteFilePath(thema + QStringLiteral(".html"));
     if (seite.isEmpty() || !QFileInfo::exists(seite)) {
-        meldung(QStringLiteral("Das Thema \u201E%1\u201C steht nicht in der Hilfedatei \u201E%2\u201C.")
-                    .arg(thema, QString::fromStdString(ziel)));
+        meldung(fehlt_thema(thema, ziel));
         return false;
     }
+    datei_ = ziel;
     zeigen(seite);
     return true;
 }
@@ -80,29 +105,133 @@ bool THilfefenster::beenden(const std::string&)
     return true;
 }
 
-QTextBrowser& THilfefenster::fenster_bereit()
+QWidget& THilfefenster::fenster_bereit()
 {
     if (!fenster_) {
-        fenster_ = std::make_unique<QTextBrowser>();
+        fenster_ = std::make_unique<QWidget>();
         fenster_->setObjectName(QStringLiteral("Hilfefenster"));
-        fenster_->setWindowTitle(QStringLiteral("LUMIRAX \u2013 Theorie / Hilfe"));
+        fenster_->setWindowTitle(Fenstertitel);
         // The help alone never keeps the program running.
         fenster_->setAttribute(Qt::WA_QuitOnClose, false);
-        fenster_->resize(640, 560);
+
+        zurueck_ = new QPushButton(QStringLiteral("\u2190 &Zur\u00FCck"), fenster_.get());
+        vor_ = new QPushButton(QStringLiteral("&Vor \u2192"), fenster_.get());
+        inhalt_ = new QPushButton(QStringLiteral("&Inhalt"), fenster_.get());
+        zurueck_->setObjectName(QStringLiteral("Zurueck"));
+        vor_->setObjectName(QStringLiteral("Vor"));
+        inhalt_->setObjectName(QStringLiteral("Inhalt"));
+        zurueck_->setToolTip(QStringLiteral("Zur vorigen Seite (Alt+\u2190)"));
+        vor_->setToolTip(QStringLiteral("Zur n\u00E4chsten Seite (Alt+\u2192)"));
+        inhalt_->setToolTip(QStringLiteral("Zum Inhalt (Alt+Pos1)"));
+        zurueck_->setEnabled(false);
+        vor_->setEnabled(false);
+        seite_ = new QTextBrowser(fenster_.get());
+        seite_->setObjectName(QStringLiteral("Hilfeseite"));
+        // Links are followed here, so that a missing page is told like a
+        // missing topic.
+        seite_->setOpenLinks(false);
+
+        auto* knoepfe = new QHBoxLayout;
+        knoepfe->addWidget(zurueck_);
+        knoepfe->addWidget(vor_);
+        knoepfe->addWidget(inhalt_);
+        knoepfe->addStretch(1);
+        auto* spalte = new QVBoxLayout(fenster_.get());
+        spalte->setContentsMargins(6, 6, 6, 6);
+        spalte->addLayout(knoepfe);
+        spalte->addWidget(seite_, 1);
+
+        QObject::connect(zurueck_, &QPushButton::clicked, seite_, &QTextBrowser::backward);
+        QObject::connect(vor_, &QPushButton::clicked, seite_, &QTextBrowser::forward);
+        QObject::connect(inhalt_, &QPushButton::clicked, seite_, [this] { inhalt_anzeigen(); });
+        QObject::connect(seite_, &QTextBrowser::backwardAvailable, zurueck_, &QPushButton::setEnabled);
+        QObject::connect(seite_, &QTextBrowser::forwardAvailable, vor_, &QPushButton::setEnabled);
+        QObject::connect(seite_, &QTextBrowser::anchorClicked, seite_, [this](const QUrl& ziel) { verweis_folgen(ziel); });
+        QObject::connect(seite_, &QTextBrowser::sourceChanged, seite_, [this] {
+            const QString titel = seite_->documentTitle();
+            fenster_->setWindowTitle(titel.isEmpty() ? Fenstertitel : titel);
+        });
+
+        const auto taste = [this](const QKeySequence& folge, auto wirkung) {
+            auto* kuerzel = new QShortcut(folge, fenster_.get());
+            kuerzel->setContext(Qt::WindowShortcut);
+            QObject::connect(kuerzel, &QShortcut::activated, fenster_.get(), wirkung);
+        };
+        taste(QKeySequence(Qt::Key_Escape), [this] { fenster_->close(); });
+        taste(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { seite_->backward(); });
+        taste(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { seite_->forward(); });
+        taste(QKeySequence(Qt::ALT | Qt::Key_Home), [this] { inhalt_anzeigen(); });
     }
-    fenster_->show();
+    if (!fenster_->isVisible()) {
+        platzieren();
+        fenster_->show();
+    }
     fenster_->raise();
+    fenster_->activateWindow();
     return *fenster_;
+}
+
+// Centred over the owner (the main window), within the owner's screen, and
+// kept above it by the window manager.
+void THilfefenster::platzieren()
+{
+    // Without an owner, the window the help was asked from.
+    QWidget* besitzer = besitzer_;
+    if (besitzer == nullptr && QApplication::activeWindow() != fenster_.get())
+        besitzer = QApplication::activeWindow();
+    QScreen* schirm = besitzer != nullptr && besitzer->screen() != nullptr ? besitzer->screen()
+                                                                            : QGuiApplication::primaryScreen();
+    const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect ueber = besitzer != nullptr ? besitzer->frameGeometry() : verfuegbar;
+    const int breite = std::min(Bevorzugte_Breite, verfuegbar.width() * 9 / 10);
+    const int hoehe = std::min(Bevorzugte_Hoehe, verfuegbar.height() * 9 / 10);
+    fenster_->resize(breite, hoehe);
+    QRect ziel(0, 0, breite, hoehe);
+    ziel.moveCenter(ueber.center());
+    ziel.moveLeft(std::clamp(ziel.left(), verfuegbar.left(),
+                             std::max(verfuegbar.left(), verfuegbar.left() + verfuegbar.width() - breite)));
+    ziel.moveTop(std::clamp(ziel.top(), verfuegbar.top(),
+                            std::max(verfuegbar.top(), verfuegbar.top() + verfuegbar.height() - hoehe)));
+    fenster_->move(ziel.topLeft());
+    if (besitzer != nullptr && besitzer->windowHandle() != nullptr) {
+        fenster_->winId();
+        if (QWindow* eigenes = fenster_->windowHandle())
+            eigenes->setTransientParent(besitzer->windowHandle());
+    }
 }
 
 void THilfefenster::zeigen(const QString& seite)
 {
-    fenster_bereit().setSource(QUrl::fromLocalFile(seite));
+    fenster_bereit();
+    seite_->setSource(QUrl::fromLocalFile(seite));
+}
+
+void THilfefenster::verweis_folgen(const QUrl& ziel)
+{
+    const QUrl url = seite_->source().resolved(ziel);
+    if (!url.isLocalFile()) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QUrl ohne_anker = url;
+    ohne_anker.setFragment(QString());
+    if (!QFileInfo::exists(ohne_anker.toLocalFile())) {
+        meldung(fehlt_thema(QFileInfo(ohne_anker.toLocalFile()).completeBaseName(), datei_));
+        return;
+    }
+    seite_->setSource(url);
+}
+
+void THilfefenster::inhalt_anzeigen()
+{
+    if (!datei_.empty())
+        inhalt_zeigen(datei_);
 }
 
 void THilfefenster::meldung(const QString& text)
 {
-    QTextBrowser& fenster = fenster_bereit();
-    fenster.setSource(QUrl());
-    fenster.setHtml(QStringLiteral("<h2>Hilfe</h2><p>%1</p>").arg(text.toHtmlEscaped()));
+    fenster_bereit();
+    seite_->setSource(QUrl());
+    seite_->setHtml(QStringLiteral("<h2>Hilfe</h2><p>%1</p>").arg(text.toHtmlEscaped()));
+    fenster_->setWindowTitle(Fenstertitel);
 }

@@ -1,6 +1,10 @@
 // A small help viewer: one window that shows the HTML pages of a help file.
 // A help file "Name.hlp" is the folder "Name" in the help directory, one page
 // "<topic>.html" per topic; its contents page is the topic "Inhalt".
+//
+// The window has the buttons "Zurück", "Vor" and "Inhalt" above the page
+// (also Alt+Left, Alt+Right, Alt+Home); Escape closes it. It opens centred
+// over its owner window, the program's main window.
 #pragma once
 
 #include "toolkit/hilfe.h"
@@ -10,7 +14,10 @@
 
 #include <memory>
 
+class QPushButton;
 class QTextBrowser;
+class QUrl;
+class QWidget;
 
 class THilfefenster : public THilfeanzeige {
 public:
@@ -22,19 +29,37 @@ public:
     bool makro_ausfuehren(const std::string& datei, const std::string& makro) override;
     bool beenden(const std::string& datei) override;
 
-    // The viewer's window, created on first use.
-    QTextBrowser* Fenster() const { return fenster_.get(); }
+    // The window the viewer opens over; it must outlive the viewer's showing.
+    // Without one, the viewer opens over the active window.
+    void besitzer_setzen(QWidget* besitzer) { besitzer_ = besitzer; }
+
+    // The viewer's window and the page in it, created on first use.
+    QWidget* Fenster() const { return fenster_.get(); }
+    QTextBrowser* Seite() const { return seite_; }
+    QPushButton* Zurueck() const { return zurueck_; }
+    QPushButton* Vor() const { return vor_; }
+    QPushButton* Inhalt() const { return inhalt_; }
 
     // The folder of the help file, empty if it is nowhere.
     QString ordner_finden(const std::string& datei) const;
 
 private:
-    QTextBrowser& fenster_bereit();
+    QWidget& fenster_bereit();
+    void platzieren();
     void zeigen(const QString& seite);
+    void verweis_folgen(const QUrl& ziel);
+    void inhalt_anzeigen();
     void meldung(const QString& text);
 
     QStringList verzeichnisse_;
-    std::unique_ptr<QTextBrowser> fenster_;
+    QWidget* besitzer_ = nullptr;
+    std::unique_ptr<QWidget> fenster_;
+    QTextBrowser* seite_ = nullptr;
+    QPushButton* zurueck_ = nullptr;
+    QPushButton* vor_ = nullptr;
+    QPushButton* inhalt_ = nullptr;
+    // The help file now shown, for the contents button and missing links.
+    std::string datei_;
 };
 
 // The help directories, found from the executable's folder alone: the install

@@ -1,5 +1,7 @@
 #include "toolkit/panel.h"
 
+#include "toolkit/zugang.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,6 +10,8 @@ TPanel::TPanel(QWidget* parent, TBorderStyle rahmen) : QWidget(parent), rahmen_(
     // The panel paints every pixel itself, so the picture beneath is never
     // asked to paint when only the panel changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    zugang_einrichten();
+    zugang_erneuern(this);
 }
 
 void TPanel::setCaption(const QString& text)
@@ -15,7 +19,23 @@ void TPanel::setCaption(const QString& text)
     if (text == caption_)
         return;
     caption_ = text;
+    zugangsname_setzen();
     update();
+    emit CaptionGeaendert(caption_);
+}
+
+void TPanel::setBedeutung(const QString& bedeutung)
+{
+    bedeutung_ = bedeutung;
+    zugangsname_setzen();
+}
+
+void TPanel::zugangsname_setzen()
+{
+    if (bedeutung_.isEmpty())
+        return;
+    // The name changes with the caption, so a screen reader hears the new value.
+    setAccessibleName(caption_.isEmpty() ? bedeutung_ : bedeutung_ + QLatin1Char(' ') + caption_);
 }
 
 void TPanel::Repaint()

@@ -40,7 +40,7 @@ void linie_zeichnen(double x1, double y1, double z1, double x2, double y2, doubl
     // Past the eye the perspective turns the picture inside out; such a
     // segment has no sensible image.
     const bool zeichnen = vor_auge_1 && vor_auge_2;
-    strich_melden({x1, y1, z1}, {x2, y2, z2}, zeichnen);
+    strich_melden({x1, y1, z1}, {x2, y2, z2}, S1, S2, zeichnen);
     if (zeichnen) {
         TCanvas& canvas = Bildpuffer->Canvas();
         canvas.MoveTo(S1.X, S1.Y);

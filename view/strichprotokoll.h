@@ -1,9 +1,12 @@
-// A recorder for the strokes of the 3D primitives. While one is alive, every
-// linie_zeichnen reports its two scene points to it, in drawing order, and
-// still draws as usual. Meant for tests and diagnostics; with no recorder
-// alive a stroke costs one pointer test.
+// A recorder for what a pass puts on the bitmap: the strokes of the 3D
+// primitives and the renderer's filled quadrilaterals and closed outlines.
+// While one is alive, every linie_zeichnen and every figure reports its scene
+// points and their screen points to it, in drawing order, and still draws as
+// usual. Meant for tests and diagnostics; with no recorder alive a report
+// costs one pointer test.
 #pragma once
 
+#include "toolkit/punkt.h"
 #include "view/vektor.h"
 
 #include <vector>
@@ -12,6 +15,19 @@ struct TStrich {
     TVektor von;
     TVektor bis;
     // False when the segment was left out because an end is not in front of
+    // the eye.
+    bool gezeichnet;
+    TPoint S1;
+    TPoint S2;
+};
+
+struct TFigur {
+    // Filled with the brush (a polygon), or only its outline (a polyline).
+    bool gefuellt;
+    // In the order drawn; an outline repeats its first corner at the end.
+    std::vector<TVektor> ecken;
+    std::vector<TPoint> punkte;
+    // False when the figure was left out because a corner is not in front of
     // the eye.
     bool gezeichnet;
 };
@@ -24,15 +40,22 @@ public:
     TStrichprotokoll& operator=(const TStrichprotokoll&) = delete;
 
     const std::vector<TStrich>& Striche() const { return striche_; }
+    const std::vector<TFigur>& Figuren() const { return figuren_; }
 
 private:
-    friend void strich_melden(const TVektor& von, const TVektor& bis, bool gezeichnet);
+    friend void strich_melden(const TVektor& von, const TVektor& bis, TPoint S1, TPoint S2, bool gezeichnet);
+    friend void figur_melden(bool gefuellt, const TVektor* ecken, const TPoint* punkte, int anzahl,
+                             bool gezeichnet);
 
     // The recorder that was active before this one; it is active again when
     // this one ends.
     TStrichprotokoll* vorheriges_;
     std::vector<TStrich> striche_;
+    std::vector<TFigur> figuren_;
 };
 
 // Called by linie_zeichnen for every stroke.
-void strich_melden(const TVektor& von, const TVektor& bis, bool gezeichnet);
+void strich_melden(const TVektor& von, const TVektor& bis, TPoint S1, TPoint S2, bool gezeichnet);
+
+// Called by the renderer for every polygon and outline, with its corners.
+void figur_melden(bool gefuellt, const TVektor* ecken, const TPoint* punkte, int anzahl, bool gezeichnet);

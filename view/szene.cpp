@@ -5,6 +5,7 @@
 #include "toolkit/grafik.h"
 #include "view/primitive.h"
 #include "view/projektion.h"
+#include "view/strichprotokoll.h"
 
 #include <cmath>
 
@@ -54,6 +55,8 @@ void viereck_fuellen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, cons
     bool vor_auge = true;
     const TPoint Eckpunkte[4] = {projiziert(p1, vor_auge), projiziert(p2, vor_auge), projiziert(p3, vor_auge),
                                  projiziert(p4, vor_auge)};
+    const TVektor ecken[4] = {p1, p2, p3, p4};
+    figur_melden(true, ecken, Eckpunkte, 4, vor_auge);
     if (vor_auge) {
         canvas.Polygon(Eckpunkte, 4);
     }
@@ -68,6 +71,8 @@ void umriss_zeichnen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, cons
     const TPoint dritter = projiziert(p3, vor_auge);
     const TPoint vierter = projiziert(p4, vor_auge);
     rahmen_setzen(Rahmenpunkte, erster, zweiter, dritter, vierter, erster);
+    const TVektor ecken[5] = {p1, p2, p3, p4, p1};
+    figur_melden(false, ecken, Rahmenpunkte, 5, vor_auge);
     if (vor_auge) {
         Polyline(canvas.Handle(), Rahmenpunkte, 5);
     }

@@ -2,11 +2,11 @@
 #include "fenster_vorrichtung.h"
 
 #include "toolkit/bitbtn.h"
+#include "toolkit/mainmenu.h"
 #include "toolkit/scrollbar.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -102,7 +102,7 @@ TEST_F(Fensterbefehle, MenuCaptionsAreExact)
     QStringList leiste;
     for (QAction* a : form_->MainMenu1->actions())
         leiste << a->objectName();
-    EXPECT_EQ(leiste, QStringList({"Datei1", "Bildeinstellung1", "Reflexions1", "Reflexionsgrad1", "TheorieHilfe1"}));
+    EXPECT_EQ(leiste, QStringList({"Datei1", "Bildeinstellung1", "Reflexions1", "Reflexionsgrad1", "TheorieHilfe1", "Extras1"}));
     for (const Zeile& z : tabelle) {
         SCOPED_TRACE(z.name);
         auto* a = form_->findChild<QAction*>(z.name);

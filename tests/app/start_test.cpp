@@ -9,6 +9,10 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace {
 
 class Start : public FensterVorrichtung {
@@ -99,6 +103,18 @@ TEST_F(Start, AScreenOfTwiceTheResolutionDoublesTheLayout)
     EXPECT_NEAR(faktor, 2.0, 0.1);
     EXPECT_NEAR(form_->Label10->font().pixelSize() / 17.0, faktor, 0.1);
     EXPECT_NEAR(form_->BitBtn1->Glyph().width() / 29.0, faktor, 0.1);
+    // The arrows come from their pictures drawn at twice the size.
+    for (const auto& [pfeil, name] : {std::pair{form_->BitBtn9, "hoch"}, std::pair{form_->BitBtn10, "links"},
+                                      std::pair{form_->BitBtn11, "rechts"}, std::pair{form_->BitBtn12, "runter"}}) {
+        SCOPED_TRACE(name);
+        const QImage einfach(QStringLiteral(":/glyphen/pfeil_%1.xpm").arg(QLatin1String(name)));
+        const QImage fein(QStringLiteral(":/glyphen/pfeil_%1_2x.xpm").arg(QLatin1String(name)));
+        ASSERT_FALSE(einfach.isNull() || fein.isNull());
+        const QSize groesse = pfeil->Glyph().size();
+        EXPECT_NEAR(groesse.width() / double(einfach.width()), faktor, 0.1);
+        EXPECT_EQ(pfeil->Glyph(), fein.scaled(groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        EXPECT_NE(pfeil->Glyph(), einfach.scaled(groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
     EXPECT_EQ(form_->font().pixelSize(), 36);
     // The right edge keeps its 8 pixels whatever the scale.
     EXPECT_EQ(form_->Winkel_Einstellfeld->x() + form_->Winkel_Einstellfeld->width(), 1280 - 8);
@@ -152,10 +168,59 @@ TEST_F(Start, LabelsTextsAndFontsAsDesigned)
     EXPECT_EQ(form_->BitBtn1->Glyph().size(), QSize(29, 29));
     EXPECT_EQ(form_->BitBtn2->Glyph().size(), QSize(29, 29));
     EXPECT_NE(form_->BitBtn1->Glyph(), form_->BitBtn2->Glyph());
-    // The arrows' font really has the arrows.
-    for (TBitBtn* pfeil : {form_->BitBtn9, form_->BitBtn10, form_->BitBtn11, form_->BitBtn12}) {
-        SCOPED_TRACE(pfeil->objectName().toStdString());
-        EXPECT_TRUE(QFontMetrics(pfeil->font()).inFont(pfeil->text().at(0)));
+}
+
+// Dark pixels of an image, as points.
+std::vector<QPoint> dunkle_pixel(const QImage& bild)
+{
+    std::vector<QPoint> punkte;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) == 255 && qGray(bild.pixel(x, y)) < 64) punkte.push_back({x, y});
+    return punkte;
+}
+
+// The shift arrows are pictures of their own: no caption, whatever the font,
+// each pointing its way, shown whole on its button.
+TEST_F(Start, Pfeile_sind_Bilder_ohne_Schrift)
+{
+    struct Pfeil {
+        TBitBtn* knopf;
+        QPoint richtung;
+    };
+    for (const Pfeil& p : {Pfeil{form_->BitBtn9, {0, -1}}, Pfeil{form_->BitBtn10, {-1, 0}},
+                           Pfeil{form_->BitBtn11, {1, 0}}, Pfeil{form_->BitBtn12, {0, 1}}}) {
+        SCOPED_TRACE(p.knopf->objectName().toStdString());
+        EXPECT_TRUE(p.knopf->text().isEmpty());
+        const auto glyphe = dunkle_pixel(p.knopf->Glyph());
+        ASSERT_GT(glyphe.size(), 30u);
+
+        // Along the arrow, the head is the widest part and lies at the tip's end.
+        const auto laengs = [&](QPoint q) { return q.x() * p.richtung.x() + q.y() * p.richtung.y(); };
+        const auto quer = [&](QPoint q) { return q.x() * p.richtung.y() + q.y() * p.richtung.x(); };
+        std::map<int, std::pair<int, int>> breite; // along → (smallest, largest across)
+        for (QPoint q : glyphe) {
+            auto [it, neu] = breite.try_emplace(laengs(q), quer(q), quer(q));
+            it->second = {std::min(it->second.first, quer(q)), std::max(it->second.second, quer(q))};
+        }
+        const int spitze = breite.rbegin()->first, ende = breite.begin()->first;
+        const auto breiteste = std::max_element(breite.begin(), breite.end(), [](const auto& a, const auto& b) {
+            return a.second.second - a.second.first < b.second.second - b.second.first;
+        });
+        EXPECT_GT(2 * breiteste->first, spitze + ende);
+        EXPECT_GE(spitze - ende, 10);
+
+        // Painted whole and the same with a font that does not exist.
+        const QImage bild = p.knopf->grab().toImage();
+        EXPECT_EQ(dunkle_pixel(bild).size(), glyphe.size());
+        const QFont vorher = p.knopf->font();
+        p.knopf->setFont(QFont(QStringLiteral("Keine solche Schrift"), 40));
+        EXPECT_EQ(p.knopf->grab().toImage(), bild);
+        p.knopf->setFont(vorher);
+        // Pressed, the arrow stays where it is, as a caption does.
+        p.knopf->setDown(true);
+        EXPECT_EQ(dunkle_pixel(p.knopf->grab().toImage()), dunkle_pixel(bild));
+        p.knopf->setDown(false);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "programmlauf.h"
+#include "tests/bildpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@
 #include <vector>
 
 namespace {
-
-QRgb rgb(QRgb pixel) { return pixel & 0xFFFFFF; }
-
-int anzahl(const QImage& bild, QRgb gesucht)
-{
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (rgb(bild.pixel(x, y)) == gesucht) ++n;
-    return n;
-}
 
 class Bild : public ::testing::Test {
 protected:
@@ -52,7 +42,7 @@ protected:
     int nummer = 0;
 };
 
-TEST_F(Bild, Vorgabe_ist_das_Fensterbild_in_648_mal_488)
+TEST_F(Bild, VorgabeIstDasFensterbildIn648Mal488)
 {
     const auto bild = exportieren({});
     ASSERT_TRUE(bild);
@@ -60,12 +50,12 @@ TEST_F(Bild, Vorgabe_ist_das_Fensterbild_in_648_mal_488)
     EXPECT_EQ(bild->height(), 488);
     // Block, darkened background and block under the plane, rays, fields.
     for (const QRgb farbe : {0x00FFFFu, 0x7F7F7Fu, 0x007F7Fu, 0xFF00FFu, 0xFF0000u, 0x800080u, 0x800000u, 0x000000u})
-        EXPECT_GT(anzahl(*bild, farbe), 0) << std::hex << farbe;
+        EXPECT_GT(anzahl_farbe(*bild, farbe), 0) << std::hex << farbe;
     // The plane masks; its brush colour is never painted as such.
-    EXPECT_EQ(anzahl(*bild, 0x808080), 0);
+    EXPECT_EQ(anzahl_farbe(*bild, 0x808080), 0);
 }
 
-TEST_F(Bild, Groesse_bestimmt_das_Bild)
+TEST_F(Bild, GroesseBestimmtDasBild)
 {
     for (const auto& [groesse, breite, hoehe] :
          {std::tuple{"64x64", 64, 64}, std::tuple{"320x200", 320, 200}, std::tuple{"1000x100", 1000, 100}}) {
@@ -78,7 +68,7 @@ TEST_F(Bild, Groesse_bestimmt_das_Bild)
 
 // Spelling out the defaults gives the same picture; changing any one setting
 // gives another.
-TEST_F(Bild, Jede_Einstellung_wirkt)
+TEST_F(Bild, JedeEinstellungWirkt)
 {
     const auto vorgabe = exportieren({"--size", "320x240"});
     ASSERT_TRUE(vorgabe);
@@ -99,22 +89,22 @@ TEST_F(Bild, Jede_Einstellung_wirkt)
 
 // The waves the picture holds follow the optics: purple is only the refracted
 // ray; aqua fills the block solid only when the second medium is denser.
-TEST_F(Bild, Wellen_und_Block_folgen_der_Optik)
+TEST_F(Bild, WellenUndBlockFolgenDerOptik)
 {
     const auto voll = exportieren({"--size", "320x240", "--index", "1.01"});
     const auto gleich = exportieren({"--size", "320x240", "--index", "1.00"});
     const auto total = exportieren({"--size", "320x240", "--index", "0.50"});
     const auto streifend = exportieren({"--size", "320x240", "--index", "1.00", "--angle", "90"});
     ASSERT_TRUE(voll && gleich && total && streifend);
-    EXPECT_LT(anzahl(*gleich, 0x00FFFF) * 2, anzahl(*voll, 0x00FFFF));
-    EXPECT_LT(anzahl(*total, 0x00FFFF) * 2, anzahl(*voll, 0x00FFFF));
-    EXPECT_GT(anzahl(*voll, 0x800080), 0);
-    EXPECT_GT(anzahl(*gleich, 0x800080), 0);
-    EXPECT_EQ(anzahl(*total, 0x800080), 0);
-    EXPECT_GT(anzahl(*streifend, 0x800080), 0);
+    EXPECT_LT(anzahl_farbe(*gleich, 0x00FFFF) * 2, anzahl_farbe(*voll, 0x00FFFF));
+    EXPECT_LT(anzahl_farbe(*total, 0x00FFFF) * 2, anzahl_farbe(*voll, 0x00FFFF));
+    EXPECT_GT(anzahl_farbe(*voll, 0x800080), 0);
+    EXPECT_GT(anzahl_farbe(*gleich, 0x800080), 0);
+    EXPECT_EQ(anzahl_farbe(*total, 0x800080), 0);
+    EXPECT_GT(anzahl_farbe(*streifend, 0x800080), 0);
 }
 
-TEST_F(Bild, laeuft_ohne_Bildschirm)
+TEST_F(Bild, LaeuftOhneBildschirm)
 {
     const char* namen[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
     std::vector<std::optional<std::string>> vorher;
@@ -130,7 +120,7 @@ TEST_F(Bild, laeuft_ohne_Bildschirm)
     EXPECT_EQ(bild->size(), QSize(100, 80));
 }
 
-TEST_F(Bild, falsche_Eingaben_schreiben_nichts)
+TEST_F(Bild, FalscheEingabenSchreibenNichts)
 {
     struct Falsch {
         std::vector<std::string> argumente;
@@ -184,7 +174,7 @@ TEST_F(Bild, falsche_Eingaben_schreiben_nichts)
 }
 
 // A target that cannot be written: status 1 and nothing left in its folder.
-TEST_F(Bild, Schreibfehler_hinterlaesst_keine_Datei)
+TEST_F(Bild, SchreibfehlerHinterlaesstKeineDatei)
 {
     ASSERT_TRUE(QDir(ordner.path()).mkdir("besetzt.png"));
     for (const std::string& ziel : {pfad("besetzt.png"), pfad("fehlt/bild.png")}) {

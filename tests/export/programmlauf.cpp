@@ -23,7 +23,7 @@ std::string lesen(const std::string& pfad)
 
 } // namespace
 
-Programmlauf export_starten(const std::vector<std::string>& argumente)
+Programmlauf export_starten(const std::vector<std::string>& argumente, Standardausgabe ziel)
 {
     char aus_muster[] = "/tmp/lumirax-aus-XXXXXX";
     char err_muster[] = "/tmp/lumirax-err-XXXXXX";
@@ -39,7 +39,10 @@ Programmlauf export_starten(const std::vector<std::string>& argumente)
     // No shell: the arguments reach the program exactly as given.
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, aus, 1);
+    if (ziel.fd == Standardausgabe::geschlossen)
+        posix_spawn_file_actions_addclose(&aktionen, 1);
+    else
+        posix_spawn_file_actions_adddup2(&aktionen, ziel.fd >= 0 ? ziel.fd : aus, 1);
     posix_spawn_file_actions_adddup2(&aktionen, err, 2);
     Programmlauf lauf;
     pid_t pid = 0;

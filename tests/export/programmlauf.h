@@ -10,4 +10,12 @@ struct Programmlauf {
     std::string fehler;  // standard error
 };
 
-Programmlauf export_starten(const std::vector<std::string>& argumente);
+// Where the program's standard output goes: collected into `ausgabe`, or the
+// given descriptor, or closed.
+struct Standardausgabe {
+    static constexpr int gesammelt = -1;
+    static constexpr int geschlossen = -2;
+    int fd = gesammelt;
+};
+
+Programmlauf export_starten(const std::vector<std::string>& argumente, Standardausgabe aus = {});

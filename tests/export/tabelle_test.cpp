@@ -18,7 +18,7 @@ std::vector<std::string> zeilen(const std::string& text)
     return z;
 }
 
-TEST(Tabelle, Vorgabe_zeigt_die_Texte_der_Anzeigen)
+TEST(Tabelle, VorgabeZeigtDieTexteDerAnzeigen)
 {
     const auto lauf = export_starten({"table", "--angles", "45"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -26,7 +26,7 @@ TEST(Tabelle, Vorgabe_zeigt_die_Texte_der_Anzeigen)
     EXPECT_EQ(lauf.fehler, "");
 }
 
-TEST(Tabelle, Schleifen_und_Bereiche)
+TEST(Tabelle, SchleifenUndBereiche)
 {
     const auto lauf = export_starten({"table", "--angles", "44.9:45.1:0.1", "--indices", "0.50:1.50:0.5"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -40,7 +40,7 @@ TEST(Tabelle, Schleifen_und_Bereiche)
     EXPECT_EQ(z[8], "45.0,28.1,1.50,0.0920,0.0085,0.0502,0.9498,1.0000");
 }
 
-TEST(Tabelle, ganze_Tabelle)
+TEST(Tabelle, GanzeTabelle)
 {
     const auto lauf = export_starten({"table", "--angles", "0:90:0.1", "--indices", "0.01:3.01:0.01"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -89,7 +89,7 @@ struct Falsch {
     const char* erwartet; // must appear in the message
 };
 
-TEST(Tabelle, falsche_Eingaben)
+TEST(Tabelle, FalscheEingaben)
 {
     const Falsch faelle[] = {
         {{"table", "--angles", "45.05"}, "45.05"},

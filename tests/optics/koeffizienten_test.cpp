@@ -52,7 +52,7 @@ const Fall faelle[] = {
     {"streifend", 900, 150, nan_, 0.7297276562, -1, -1, nan_, nan_, 1, 1, 1, nan_},
 };
 
-TEST(Koeffizienten, durchgerechnete_Faelle)
+TEST(Koeffizienten, DurchgerechneteFaelle)
 {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -72,7 +72,7 @@ TEST(Koeffizienten, durchgerechnete_Faelle)
     }
 }
 
-TEST(Koeffizienten, Totalreflexion_setzt_genau_Pi_halbe)
+TEST(Koeffizienten, TotalreflexionSetztGenauPiHalbe)
 {
     for (auto [winkel, brechzahl] : {std::pair{450, 50}, {211, 36}, {300, 50}, {6, 1}}) {
         einstellen(winkel, brechzahl);
@@ -81,7 +81,7 @@ TEST(Koeffizienten, Totalreflexion_setzt_genau_Pi_halbe)
     }
 }
 
-TEST(Koeffizienten, streifender_Einfall_ist_endlich)
+TEST(Koeffizienten, StreifenderEinfallIstEndlich)
 {
     einstellen(900, 150);
     EXPECT_NEAR(bogen_in_grad(Brechungswinkel), 41.8103149, 1e-7);
@@ -92,7 +92,7 @@ TEST(Koeffizienten, streifender_Einfall_ist_endlich)
 }
 
 // With equal indices the interface does nothing, up to grazing incidence.
-TEST(Koeffizienten, gleiche_Brechzahlen_bis_zum_streifenden_Einfall)
+TEST(Koeffizienten, GleicheBrechzahlenBisZumStreifendenEinfall)
 {
     for (int winkel = 0; winkel <= 899; ++winkel) {
         einstellen(winkel, 100);
@@ -110,7 +110,7 @@ TEST(Koeffizienten, gleiche_Brechzahlen_bis_zum_streifenden_Einfall)
     EXPECT_EQ(Summe_R_T, 1.0);
 }
 
-TEST(Koeffizienten, R_plus_T_ist_eins_ueberall)
+TEST(Koeffizienten, RPlusTIstEinsUeberall)
 {
     double groesste_abweichung = 0;
     for (int brechzahl = 1; brechzahl <= 301; ++brechzahl) {
@@ -125,7 +125,7 @@ TEST(Koeffizienten, R_plus_T_ist_eins_ueberall)
     EXPECT_LT(groesste_abweichung, 1e-12);
 }
 
-TEST(Koeffizienten, Vorzeichen_bei_senkrechtem_Einfall)
+TEST(Koeffizienten, VorzeichenBeiSenkrechtemEinfall)
 {
     for (int brechzahl : {2, 50, 99, 101, 150, 301}) {
         einstellen(0, brechzahl);
@@ -137,7 +137,7 @@ TEST(Koeffizienten, Vorzeichen_bei_senkrechtem_Einfall)
     }
 }
 
-TEST(Koeffizienten, haengt_nicht_von_der_vorigen_Rechnung_ab)
+TEST(Koeffizienten, HaengtNichtVonDerVorigenRechnungAb)
 {
     einstellen(450, 50); // total reflection first
     eingaben_setzen(450, 150);
@@ -146,6 +146,82 @@ TEST(Koeffizienten, haengt_nicht_von_der_vorigen_Rechnung_ab)
     einstellen(450, 150);
     EXPECT_EQ(r_senkrecht, rs);
     EXPECT_EQ(Durchlaessigkeit, T);
+}
+
+} // namespace
+
+namespace {
+
+// The pure computation and the state's road give the same bits, and the pure
+// one leaves every state variable as it was.
+TEST(Optik, RechnetWieDerZustandUndLaesstIhnInRuhe)
+{
+    for (int brechzahl : {1, 36, 50, 67, 99, 100, 101, 133, 150, 301}) {
+        for (int winkel = 0; winkel <= 900; winkel += 7) {
+            einstellen(winkel, brechzahl);
+            const double vorher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel, r_senkrecht,
+                                     r_parallel,    t_senkrecht,         t_parallel,      R_senkrecht,
+                                     R_parallel,    Reflexionsgrad,      Durchlaessigkeit, Summe_R_T};
+            // Another setting, computed beside the state.
+            optik_berechnen(winkel_aus_position(900 - winkel), (302 - brechzahl) / 100.0);
+            const double nachher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel, r_senkrecht,
+                                      r_parallel,    t_senkrecht,         t_parallel,      R_senkrecht,
+                                      R_parallel,    Reflexionsgrad,      Durchlaessigkeit, Summe_R_T};
+            for (std::size_t i = 0; i < std::size(vorher); ++i) ASSERT_EQ(vorher[i], nachher[i]) << i;
+
+            const TOptik hier = optik_berechnen(winkel_aus_position(winkel), brechzahl / 100.0);
+            const double rein[] = {hier.rel_Brechzahl, hier.sin_Brechungswinkel, hier.Brechungswinkel,
+                                   hier.r_senkrecht,   hier.r_parallel,          hier.t_senkrecht,
+                                   hier.t_parallel,    hier.R_senkrecht,         hier.R_parallel,
+                                   hier.Reflexionsgrad, hier.Durchlaessigkeit,   hier.Summe_R_T};
+            for (std::size_t i = 0; i < std::size(vorher); ++i)
+                ASSERT_EQ(rein[i], vorher[i]) << i << " at " << winkel << " " << brechzahl;
+        }
+    }
+}
+
+// Brewster's angle is where the optics' r_parallel changes sign, for every
+// index the control reaches; it reflects the parallel field not at all there.
+// Only at the smallest index does the sine bound 0.9999 start total
+// reflection just before it, so that the zero is never shown.
+TEST(Sonderwinkel, BrewsterIstDieNullstelleVonRParallel)
+{
+    EXPECT_FALSE(brewsterwinkel(1.0));
+    for (int position = 1; position <= 301; ++position) {
+        if (position == 100) continue;
+        const double n = position / 100.0;
+        const auto b = brewsterwinkel(n);
+        ASSERT_TRUE(b) << n;
+        EXPECT_NEAR(std::tan(*b), n, 1e-12 * n);
+        const double davor = optik_berechnen(*b - 1e-4, n).r_parallel;
+        const double dahinter = optik_berechnen(*b + 1e-4, n).r_parallel;
+        EXPECT_LT(davor * dahinter, 0) << n;
+        if (std::sin(*b) / n > Totalreflexion_ab_Sinus) {
+            EXPECT_EQ(position, 1);
+            EXPECT_EQ(optik_berechnen(*b, n).R_parallel, 1.0) << n;
+        } else {
+            EXPECT_LT(optik_berechnen(*b, n).R_parallel, 1e-20) << n;
+        }
+    }
+}
+
+// At the critical angle the optics turns to total reflection: the switch lies
+// between the sine bound 0.9999 and the angle itself.
+TEST(Sonderwinkel, GrenzwinkelIstDerBeginnDerTotalreflexion)
+{
+    for (double n : {1.0, 1.5, 3.01}) EXPECT_FALSE(grenzwinkel(n)) << n;
+    for (int position = 1; position <= 99; ++position) {
+        const double n = position / 100.0;
+        const auto g = grenzwinkel(n);
+        ASSERT_TRUE(g) << n;
+        EXPECT_NEAR(std::sin(*g), n, 1e-15);
+        const TOptik dahinter = optik_berechnen(*g + 1e-9, n);
+        EXPECT_EQ(dahinter.Brechungswinkel, Pi_halbe) << n;
+        EXPECT_EQ(dahinter.Reflexionsgrad, 1.0) << n;
+        const TOptik davor = optik_berechnen(std::asin(Totalreflexion_ab_Sinus * n) - 1e-9, n);
+        EXPECT_LT(davor.Brechungswinkel, Pi_halbe) << n;
+        EXPECT_LT(davor.Reflexionsgrad, 1.0) << n;
+    }
 }
 
 } // namespace

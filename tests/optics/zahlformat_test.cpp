@@ -54,13 +54,18 @@ TEST(Zahlformat, Regeln)
     for (const Fall& f : faelle) EXPECT_EQ(zahl_formatieren(f.x, f.breite, f.stellen), f.text) << f.x;
 }
 
-TEST(Zahlformat, Punkt_in_jedem_Gebietsschema)
+// Under a German locale, whose decimal separator is a comma, the readouts
+// keep the point.
+TEST(Zahlformat, PunktAuchImDeutschenGebietsschema)
 {
-    const char* gesetzt = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (!gesetzt) gesetzt = std::setlocale(LC_NUMERIC, "C.UTF-8");
+    struct Zurueck {
+        ~Zurueck() { std::setlocale(LC_ALL, "C"); }
+    } zurueck;
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed here (scripts/deps.sh generates it)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(zahl_formatieren(28.1255057, 2, 1), "28.1");
     EXPECT_EQ(zahl_formatieren(1234.5, 1, 2), "1234.50");
-    std::setlocale(LC_ALL, "C");
 }
 
 struct Anzeige {

@@ -17,7 +17,7 @@ struct Beim_Laden {
 };
 const Beim_Laden beim_laden;
 
-TEST(Zustand, Werte_beim_Laden)
+TEST(Zustand, WerteBeimLaden)
 {
     EXPECT_EQ(beim_laden.pi_halbe, 1.5707963267948966);
     EXPECT_EQ(beim_laden.n1, 1.0);
@@ -38,7 +38,7 @@ TEST(Zustand, Werte_beim_Laden)
     EXPECT_TRUE(beim_laden.text_leer);
 }
 
-TEST(Zustand, startwerte_setzen)
+TEST(Zustand, StartwerteSetzen)
 {
     startwerte_setzen();
     EXPECT_EQ(Pi_halbe, 1.5707963267948966);
@@ -46,7 +46,7 @@ TEST(Zustand, startwerte_setzen)
     EXPECT_EQ(Einfallswinkel, 0.7853981633974483);
 }
 
-TEST(Zustand, grundeinstellung_stellt_alles_zurueck)
+TEST(Zustand, GrundeinstellungStelltAllesZurueck)
 {
     Groesse_Basis = 47.4609375;
     Brechzahl_2 = 0.37;
@@ -79,7 +79,7 @@ TEST(Zustand, grundeinstellung_stellt_alles_zurueck)
     EXPECT_EQ(Groesse_Basis, 47.4609375);
 }
 
-TEST(Zustand, grundeinstellung_rechnet_nicht)
+TEST(Zustand, GrundeinstellungRechnetNicht)
 {
     startwerte_setzen();
     Brechzahl_2 = 0.5;

@@ -5,7 +5,7 @@
 #include "toolkit/geraetekontext.h"
 #include "toolkit/grafik.h"
 
-#include "bildpruefung.h"
+#include "tests/bildpruefung.h"
 
 #include <gtest/gtest.h>
 

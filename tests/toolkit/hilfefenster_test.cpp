@@ -1,21 +1,30 @@
 // The small help viewer: where it finds a help file and what it shows.
 #include "toolkit/hilfefenster.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdlib>
+
 namespace {
 
-void seite(const QString& pfad, const QString& titel)
+void seite(const QString& pfad, const QString& titel, const QString& rest = {})
 {
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(QStringLiteral("<html><body><h1>%1</h1></body></html>").arg(titel).toUtf8());
+    datei.write(QStringLiteral("<html><body><h1>%1</h1>%2</body></html>").arg(titel, rest).toUtf8());
 }
 
 class Hilfefenster : public testing::Test {
@@ -25,11 +34,12 @@ protected:
         ASSERT_TRUE(leer_.isValid());
         ASSERT_TRUE(mit_hilfe_.isValid());
         QDir(mit_hilfe_.path()).mkpath(QStringLiteral("Hilfe0"));
-        seite(mit_hilfe_.filePath(QStringLiteral("Hilfe0/Inhalt.html")), QStringLiteral("Inhaltsseite"));
+        seite(mit_hilfe_.filePath(QStringLiteral("Hilfe0/Inhalt.html")), QStringLiteral("Inhaltsseite"),
+              QStringLiteral("<a href=\"Brechung.html\">Brechung</a> <a href=\"Beugung.html\">Beugung</a>"));
         seite(mit_hilfe_.filePath(QStringLiteral("Hilfe0/Brechung.html")), QStringLiteral("Brechungsseite"));
     }
 
-    static QString angezeigt(const THilfefenster& f) { return f.Fenster()->toPlainText(); }
+    static QString angezeigt(const THilfefenster& f) { return f.Seite()->toPlainText(); }
 
     QTemporaryDir leer_;
     QTemporaryDir mit_hilfe_;
@@ -70,7 +80,100 @@ TEST(Hilfeverzeichnisse, TheBookIsStagedInTheBuildTree)
 {
     THilfefenster f(hilfeverzeichnisse(QCoreApplication::applicationDirPath()));
     EXPECT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
-    EXPECT_TRUE(f.Fenster()->toPlainText().contains(QStringLiteral("Inhalt")));
+    EXPECT_TRUE(f.Seite()->toPlainText().contains(QStringLiteral("Inhalt")));
+}
+
+// Links between pages are followed; a link to a page that is not there is
+// told in one sentence naming the topic, as a missing topic is.
+TEST_F(Hilfefenster, LinksAreFollowedAndAMissingPageIsNamed)
+{
+    THilfefenster f({mit_hilfe_.path()});
+    ASSERT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
+    emit f.Seite()->anchorClicked(QUrl(QStringLiteral("Brechung.html")));
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Brechungsseite")));
+    emit f.Seite()->anchorClicked(QUrl(QStringLiteral("Inhalt.html")));
+    emit f.Seite()->anchorClicked(QUrl(QStringLiteral("Beugung.html")));
+    EXPECT_EQ(angezeigt(f).trimmed(),
+              QStringLiteral("Hilfe\nDas Thema \u201EBeugung\u201C steht nicht in der Hilfedatei \u201EHilfe0.hlp\u201C."));
+}
+
+// Back, forward and the contents, by mouse on the buttons and by keyboard.
+TEST_F(Hilfefenster, BackForwardAndContentsByMouseAndKeyboard)
+{
+    THilfefenster f({mit_hilfe_.path()});
+    ASSERT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.Fenster()));
+    EXPECT_FALSE(f.Zurueck()->isEnabled());
+    emit f.Seite()->anchorClicked(QUrl(QStringLiteral("Brechung.html")));
+    ASSERT_TRUE(angezeigt(f).contains(QStringLiteral("Brechungsseite")));
+    EXPECT_TRUE(f.Zurueck()->isEnabled());
+
+    QTest::mouseClick(f.Zurueck(), Qt::LeftButton);
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Inhaltsseite")));
+    EXPECT_TRUE(f.Vor()->isEnabled());
+    QTest::mouseClick(f.Vor(), Qt::LeftButton);
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Brechungsseite")));
+    QTest::mouseClick(f.Inhalt(), Qt::LeftButton);
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Inhaltsseite")));
+
+    // The same from the keyboard, with the focus on the page.
+    f.Seite()->setFocus();
+    QTest::keyClick(f.Seite(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Brechungsseite")));
+    QTest::keyClick(f.Seite(), Qt::Key_Home, Qt::AltModifier);
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Inhaltsseite")));
+    QTest::keyClick(f.Seite(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Brechungsseite")));
+    QTest::keyClick(f.Seite(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("Inhaltsseite")));
+}
+
+TEST_F(Hilfefenster, EscapeClosesIt)
+{
+    THilfefenster f({mit_hilfe_.path()});
+    ASSERT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.Fenster()));
+    for (QWidget* fokus : {static_cast<QWidget*>(f.Seite()), static_cast<QWidget*>(f.Inhalt())}) {
+        fokus->setFocus();
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        EXPECT_FALSE(f.Fenster()->isVisible());
+        // Opened again, it shows the contents.
+        ASSERT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.Fenster()));
+    }
+}
+
+// Centred over the main window, wherever that is, and within its screen.
+TEST_F(Hilfefenster, OpensOverTheMainWindow)
+{
+    // The test screen is small: a main window near its middle leaves room to
+    // centre the help, one at its edge does not.
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    int zentriert = 0;
+    for (const QRect ort : {QRect(schirm.center() - QPoint(250, 200), QSize(500, 400)),
+                            QRect(schirm.topLeft() + QPoint(10, 10), QSize(300, 200))}) {
+        QWidget haupt;
+        haupt.setGeometry(ort);
+        haupt.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+        THilfefenster f({mit_hilfe_.path()});
+        f.besitzer_setzen(&haupt);
+        ASSERT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
+        const QRect hilfe = f.Fenster()->frameGeometry();
+        EXPECT_TRUE(schirm.contains(hilfe)) << ort.x();
+        EXPECT_TRUE(hilfe.intersects(haupt.frameGeometry())) << ort.x();
+        EXPECT_GE(hilfe.width(), std::min(600, schirm.width() * 9 / 10));
+        QRect mittig(QPoint(), hilfe.size());
+        mittig.moveCenter(haupt.frameGeometry().center());
+        // Centred where the screen allows it (up to the frames' few pixels),
+        // otherwise pushed just inside the screen.
+        if (schirm.contains(mittig)) {
+            ++zentriert;
+            EXPECT_NE(hilfe.topLeft(), schirm.topLeft());
+            EXPECT_LE((hilfe.center() - haupt.frameGeometry().center()).manhattanLength(), 8) << ort.x();
+        }
+    }
+    EXPECT_EQ(zentriert, 1);
 }
 
 } // namespace

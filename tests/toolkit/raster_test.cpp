@@ -1,6 +1,6 @@
 #include "toolkit/grafik.h"
 
-#include "bildpruefung.h"
+#include "tests/bildpruefung.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "optics/zustand.h"
+#include "tests/bildpruefung.h"
 #include "toolkit/grafik.h"
 #include "view/ersatzfenster.h"
 #include "view/projektion.h"
@@ -29,19 +30,7 @@ protected:
         PatBlt(Bildpuffer->Canvas().Handle(), 0, 0, Bildpuffer->Width(), Bildpuffer->Height(), WHITENESS);
     }
 
-    static int nicht_weisse_pixel()
-    {
-        const QImage& bild = Bildpuffer->Bild();
-        int anzahl = 0;
-        for (int y = 0; y < bild.height(); ++y) {
-            for (int x = 0; x < bild.width(); ++x) {
-                if ((bild.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) {
-                    ++anzahl;
-                }
-            }
-        }
-        return anzahl;
-    }
+    static int nicht_weisse_pixel() { return ::nicht_weisse_pixel(Bildpuffer->Bild()); }
 
     TErsatzfenster fenster{648, 488};
 };

@@ -55,7 +55,7 @@ TEST_F(Primitive, LinieErreichtDieBildpunkte)
     bool getroffen = false;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            getroffen = getroffen || (Bildpuffer->Bild().pixel(227 + dx, 292 + dy) & 0xFFFFFFu) == 0;
+            getroffen = getroffen || pixel(Bildpuffer->Bild(), 227 + dx, 292 + dy) == schwarz;
         }
     }
     EXPECT_TRUE(getroffen);

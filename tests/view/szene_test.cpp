@@ -1,5 +1,6 @@
 #include "view/szene.h"
 
+#include "tests/bildpruefung.h"
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
 #include "toolkit/grafik.h"
@@ -12,38 +13,19 @@
 #include <QColor>
 #include <QImage>
 
-#include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
 namespace {
 
-// Colours as they land in the bitmap, red/green/blue without alpha.
-constexpr QRgb weiss = 0xFFFFFF;
-constexpr QRgb aqua = 0x00FFFF;
-constexpr QRgb grau_abgedunkelt = 0x7F7F7F; // white under the plane
-constexpr QRgb aqua_abgedunkelt = 0x007F7F; // aqua under the plane
-constexpr QRgb lila = 0x800080;             // refracted ray
-constexpr QRgb kastanie = 0x800000;         // refracted field
-
-QRgb rgb(QRgb pixel) { return pixel & 0xFFFFFF; }
-
-std::string farbe(QRgb pixel)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(rgb(pixel)));
-    return text;
-}
-
-int anzahl(const QImage& bild, QRgb gesucht)
-{
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (rgb(bild.pixel(x, y)) == gesucht) ++n;
-    return n;
-}
+// Colours as they land in the bitmap.
+constexpr std::uint32_t aqua = rgb(0, 255, 255);
+constexpr std::uint32_t grau_abgedunkelt = rgb(127, 127, 127); // white under the plane
+constexpr std::uint32_t aqua_abgedunkelt = rgb(0, 127, 127);   // aqua under the plane
+constexpr std::uint32_t lila = rgb(128, 0, 128);               // refracted ray
+constexpr std::uint32_t kastanie = rgb(128, 0, 0);             // refracted field
 
 // The reference window of the program (648 × 488 outer size), set up as the
 // window sets itself up.
@@ -64,20 +46,20 @@ protected:
     const QImage& bild() const { return Bildpuffer->Bild(); }
 
     // The bitmap's pixel where the scene point lands.
-    QRgb bei(double x, double y, double z) const
+    std::uint32_t bei(double x, double y, double z) const
     {
         const TPoint p = punkt_projizieren(x, y, z);
-        return rgb(bild().pixel(p.X, p.Y));
+        return pixel(bild(), p.X, p.Y);
     }
 
     // Pixels of `gesucht` in the square of ±r pixels around a scene point.
-    int anzahl_um(double x, double y, double z, int r, QRgb gesucht) const
+    int anzahl_um(double x, double y, double z, int r, std::uint32_t gesucht) const
     {
         const TPoint p = punkt_projizieren(x, y, z);
         int n = 0;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx)
-                if (rgb(bild().pixel(p.X + dx, p.Y + dy)) == gesucht) ++n;
+                if (pixel(bild(), p.X + dx, p.Y + dy) == gesucht) ++n;
         return n;
     }
 
@@ -86,7 +68,7 @@ protected:
 
 // A patch of the end face, away from every other figure: solid aqua only when
 // the second medium is denser, aqua hatch on white otherwise.
-TEST_F(Szene, Block_voll_ueber_Brechzahl_eins_schraffiert_bis_eins)
+TEST_F(Szene, BlockVollUeberBrechzahlEinsSchraffiertBisEins)
 {
     struct Fall {
         int brechzahl_position;
@@ -110,20 +92,20 @@ TEST_F(Szene, Block_voll_ueber_Brechzahl_eins_schraffiert_bis_eins)
 
 // The plane masks with grey: white becomes 127 grey, the aqua top face behind
 // it becomes dark teal; the plain grey brush colour itself never appears.
-TEST_F(Szene, Einfallsebene_dunkelt_ab_was_darunter_liegt)
+TEST_F(Szene, EinfallsebeneDunkeltAbWasDarunterLiegt)
 {
     zeichnen(450, 150);
-    EXPECT_EQ(farbe(bei(-7, 3.5, 0)), farbe(grau_abgedunkelt));
-    EXPECT_EQ(farbe(bei(0, 0, -3.5)), farbe(aqua_abgedunkelt));
+    EXPECT_EQ(farbtext(bei(-7, 3.5, 0)), farbtext(grau_abgedunkelt));
+    EXPECT_EQ(farbtext(bei(0, 0, -3.5)), farbtext(aqua_abgedunkelt));
     // Outside the plane the same surfaces keep their colours.
-    EXPECT_EQ(farbe(bei(4, 6, 0)), farbe(weiss));
-    EXPECT_EQ(farbe(bei(5, 0, 3)), farbe(aqua));
-    EXPECT_EQ(anzahl(bild(), 0x808080), 0);
+    EXPECT_EQ(farbtext(bei(4, 6, 0)), farbtext(weiss));
+    EXPECT_EQ(farbtext(bei(5, 0, 3)), farbtext(aqua));
+    EXPECT_EQ(anzahl_mit(bild(), rgb(128, 128, 128)), 0);
 }
 
 // The front quadrant of the reflected square that no field arrow enters: white
 // while the reflected wave is drawn, the darkened background at index 1.00.
-TEST_F(Szene, Keine_reflektierte_Welle_bei_Brechzahl_eins)
+TEST_F(Szene, KeineReflektierteWelleBeiBrechzahlEins)
 {
     const auto ohne_pfeile = [&] {
         const TVektor A{Einfall_x / 10 * 5.8, Einfall_y / 10 * 5.8, 0};
@@ -132,15 +114,15 @@ TEST_F(Szene, Keine_reflektierte_Welle_bei_Brechzahl_eins)
         return bei(A.x - 0.5 * Q.x, A.y - 0.5 * Q.y, 0.5 * W);
     };
     zeichnen(450, 101);
-    EXPECT_EQ(farbe(ohne_pfeile()), farbe(weiss));
+    EXPECT_EQ(farbtext(ohne_pfeile()), farbtext(weiss));
     zeichnen(450, 100);
-    EXPECT_EQ(farbe(ohne_pfeile()), farbe(grau_abgedunkelt));
+    EXPECT_EQ(farbtext(ohne_pfeile()), farbtext(grau_abgedunkelt));
     zeichnen(450, 99);
-    EXPECT_EQ(farbe(ohne_pfeile()), farbe(weiss));
+    EXPECT_EQ(farbtext(ohne_pfeile()), farbtext(weiss));
 }
 
 // The refracted ray is the only purple and its field the only maroon.
-TEST_F(Szene, Gebrochene_Welle_fehlt_nur_bei_Totalreflexion)
+TEST_F(Szene, GebrocheneWelleFehltNurBeiTotalreflexion)
 {
     struct Fall {
         int winkel_position;
@@ -160,14 +142,14 @@ TEST_F(Szene, Gebrochene_Welle_fehlt_nur_bei_Totalreflexion)
         SCOPED_TRACE("angle position " + std::to_string(fall.winkel_position) + ", index position " +
                      std::to_string(fall.brechzahl_position));
         zeichnen(fall.winkel_position, fall.brechzahl_position);
-        EXPECT_EQ(anzahl(bild(), lila) > 0, fall.gebrochen);
-        EXPECT_EQ(anzahl(bild(), kastanie) > 0, fall.mit_feld);
+        EXPECT_EQ(anzahl_mit(bild(), lila) > 0, fall.gebrochen);
+        EXPECT_EQ(anzahl_mit(bild(), kastanie) > 0, fall.mit_feld);
     }
 }
 
 // Every pass leaves the canvas as it found it, whatever its path, so a pass
 // after any other gives the same picture as the first.
-TEST_F(Szene, Durchgang_hinterlaesst_die_Leinwand_wie_vorgefunden)
+TEST_F(Szene, DurchgangHinterlaesstDieLeinwandWieVorgefunden)
 {
     zeichnen(450, 150);
     const QImage erstes = bild().copy();
@@ -186,16 +168,16 @@ TEST_F(Szene, Durchgang_hinterlaesst_die_Leinwand_wie_vorgefunden)
 // The copy starts at (1, 1) in both: the client's top row and left column stay
 // as they were, every other client pixel is the bitmap's pixel at the same
 // place.
-TEST_F(Szene, Kopie_laesst_oberste_Zeile_und_linke_Spalte_stehen)
+TEST_F(Szene, KopieLaesstObersteZeileUndLinkeSpalteStehen)
 {
     QImage& client = fenster->Client();
     client.fill(QColor(0, 0, 255));
     zeichnen(450, 150);
     int blau_oben = 0, blau_links = 0, gleich = 0;
     for (int x = 0; x < client.width(); ++x)
-        if (rgb(client.pixel(x, 0)) == 0x0000FF) ++blau_oben;
+        if (pixel(client, x, 0) == rgb(0, 0, 255)) ++blau_oben;
     for (int y = 0; y < client.height(); ++y)
-        if (rgb(client.pixel(0, y)) == 0x0000FF) ++blau_links;
+        if (pixel(client, 0, y) == rgb(0, 0, 255)) ++blau_links;
     for (int y = 1; y < client.height(); ++y)
         for (int x = 1; x < client.width(); ++x)
             if (client.pixel(x, y) == bild().pixel(x, y)) ++gleich;

@@ -1,0 +1,152 @@
+// The Extras menu: additions beside the window's own commands. The picture and
+// the table leave the window exactly as the export commands write them.
+#include "app/hauptform.h"
+
+#include "app/kurvenfenster.h"
+#include "app/stoffefenster.h"
+
+#include "optics/anzeige.h"
+#include "optics/zahlformat.h"
+#include "optics/zustand.h"
+#include "toolkit/bilddatei.h"
+#include "toolkit/dateiausgabe.h"
+#include "toolkit/grafik.h"
+#include "toolkit/scrollbar.h"
+#include "view/projektion.h"
+#include "view/szene.h"
+#include "view/tabelle.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString datei_waehlen(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter,
+                      const QString& endung)
+{
+    QFileDialog dialog(eltern, titel, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(endung);
+    dialog.selectFile(vorschlag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+void THauptform::extras_erzeugen()
+{
+    Extras1 = MainMenu1->addMenu(QStringLiteral("E&xtras"));
+    Extras1->setObjectName(QStringLiteral("Extras1"));
+    Extras1->menuAction()->setObjectName(QStringLiteral("Extras1"));
+
+    auto eintrag = [this](const char* name, const QString& titel, void (THauptform::*handler)(QObject*)) {
+        QAction* a = Extras1->addAction(titel);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+        return a;
+    };
+    Kurven1 = eintrag("Kurven1", QStringLiteral("&Kurven R(\u03B1), T(\u03B1)"), &THauptform::Kurven1Click);
+    Stoffe1 = eintrag("Stoffe1", QStringLiteral("&Stoffe \u2026"), &THauptform::Stoffe1Click);
+    N3 = Extras1->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
+    BildSpeichern1 = eintrag("BildSpeichern1", QStringLiteral("&Bild speichern \u2026"), &THauptform::BildSpeichern1Click);
+    BildKopieren1 = eintrag("BildKopieren1", QStringLiteral("Bild k&opieren"), &THauptform::BildKopieren1Click);
+    TabelleSpeichern1 =
+        eintrag("TabelleSpeichern1", QStringLiteral("&Tabelle speichern \u2026"), &THauptform::TabelleSpeichern1Click);
+
+    Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString& filter,
+                                     const QString& endung) {
+        return datei_waehlen(this, titel, vorschlag, filter, endung);
+    };
+    Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
+        QMessageBox::warning(this, titel, text);
+    };
+}
+
+namespace {
+
+void zeigen(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+} // namespace
+
+void THauptform::Kurven1Click(QObject*)
+{
+    if (Kurvenfenster == nullptr)
+        Kurvenfenster = new TKurvenfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    zeigen(Kurvenfenster);
+}
+
+void THauptform::Stoffe1Click(QObject*)
+{
+    if (Stoffefenster == nullptr)
+        Stoffefenster = new TStoffefenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    zeigen(Stoffefenster);
+}
+
+void THauptform::BildSpeichern1Click(QObject*)
+{
+    const QString titel = QStringLiteral("Bild speichern");
+    const QString datei = Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"),
+                                                  QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"));
+    if (datei.isEmpty())
+        return;
+    // Drawn anew from the current state, as every paint draws it: the file
+    // holds what the window shows.
+    szene_zeichnen(*Hauptform);
+    QString fehler;
+    if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
+        Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
+                                         .arg(QFileInfo(datei).absoluteFilePath(), fehler));
+}
+
+void THauptform::BildKopieren1Click(QObject*)
+{
+    szene_zeichnen(*Hauptform);
+    QGuiApplication::clipboard()->setImage(Bildpuffer->Bild());
+}
+
+void THauptform::TabelleSpeichern1Click(QObject*)
+{
+    const QString titel = QStringLiteral("Tabelle speichern");
+    const QString vorschlag =
+        QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(zahl_formatieren(Brechzahl_2, 1, 2)));
+    const QString datei = Dialoge.speichern_unter(titel, vorschlag, QStringLiteral("CSV-Tabellen (*.csv)"),
+                                                  QStringLiteral("csv"));
+    if (datei.isEmpty())
+        return;
+    std::vector<int> winkel;
+    for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w)
+        winkel.push_back(w);
+    QString fehler;
+    const bool gut = ausgabe_schreiben(
+        datei,
+        [&](QIODevice& ziel) {
+            bool alles = true;
+            tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&](const std::string& teil) {
+                if (alles && ziel.write(teil.data(), static_cast<qint64>(teil.size())) != static_cast<qint64>(teil.size()))
+                    alles = false;
+            });
+            return alles;
+        },
+        fehler);
+    if (!gut)
+        Dialoge.fehler_melden(titel, QStringLiteral("Die Tabelle konnte nicht gespeichert werden:\n%1\n%2")
+                                         .arg(QFileInfo(datei).absoluteFilePath(), fehler));
+}

@@ -1,0 +1,218 @@
+#include "app/kurvenfenster.h"
+
+#include "app/fensterrahmen.h"
+#include "optics/anzeige.h"
+#include "toolkit/scrollbar.h"
+#include "toolkit/zugang.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A window of its own that the window manager keeps above the maximized main
+// window (a dialog's stacking), yet modeless, resizable and maximizable.
+constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TKurvenflaeche::TKurvenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(eltern), winkel_(winkel)
+{
+    setObjectName(QStringLiteral("Kurvenflaeche"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(320, 200);
+    setCursor(Qt::CrossCursor);
+    zugang_rolle(this, QAccessible::Graphic);
+    zugang_benennen(this, QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+}
+
+void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
+{
+    if (brechzahl_position != brechzahl_position_) {
+        brechzahl_position_ = brechzahl_position;
+        // 901 optics runs: only for a new index, never for a new angle.
+        kurven_ = kurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
+        ++berechnungen_;
+    } else if (winkel_position == winkel_position_) {
+        return;
+    }
+    winkel_position_ = winkel_position;
+    beschreibung_setzen();
+    update();
+}
+
+void TKurvenflaeche::beschreibung_setzen()
+{
+    // What the cursor shows, for a screen reader.
+    const TKurvenwert& w = kurven_.werte.at(static_cast<std::size_t>(winkel_position_));
+    QString text = QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2: R\u22A5 %3, R\u2225 %4, R %5, T %6")
+                       .arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)),
+                            QString::fromStdString(grad_beschriftung(
+                                winkel_text(winkel_position_ / static_cast<double>(Winkelregler.Teiler)))),
+                            QString::fromStdString(anteil_text(w.R_senkrecht)),
+                            QString::fromStdString(anteil_text(w.R_parallel)),
+                            QString::fromStdString(anteil_text(w.Reflexionsgrad)),
+                            QString::fromStdString(anteil_text(w.Durchlaessigkeit)));
+    if (kurven_.brewster_grad) text += QStringLiteral("; ") + brewster_beschriftung(*kurven_.brewster_grad);
+    if (kurven_.grenz_grad) text += QStringLiteral("; ") + grenzwinkel_beschriftung(*kurven_.grenz_grad);
+    zugang_benennen(this, accessibleName(), text);
+}
+
+void TKurvenflaeche::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    if (kurven_.werte.empty()) {
+        maler.fillRect(rect(), Qt::white);
+        return;
+    }
+    const qreal dichte = devicePixelRatioF();
+    const QSize pixel = (QSizeF(size()) * dichte).toSize();
+    if (hintergrund_.size() != pixel || hintergrund_brechzahl_ != brechzahl_position_) {
+        // A whole plot costs milliseconds; a step of the angle only moves the
+        // cursor over the kept one.
+        hintergrund_ = QImage(pixel, QImage::Format_RGB32);
+        hintergrund_.setDevicePixelRatio(dichte);
+        QPainter hinten(&hintergrund_);
+        kurven_zeichnen(hinten, QRectF(rect()), kurven_);
+        hintergrund_brechzahl_ = brechzahl_position_;
+    }
+    maler.drawImage(0, 0, hintergrund_);
+    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    if (hasFocus()) {
+        // Where the keys act: a dotted frame just inside the edge.
+        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        maler.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void TKurvenflaeche::winkel_unter(double x)
+{
+    const double grad = winkel_bei(QRectF(rect()), x);
+    // Through the scrollbar, whose change handler redraws the main window.
+    winkel_.setPosition(static_cast<int>(std::lround(grad * Winkelregler.Teiler)));
+}
+
+void TKurvenflaeche::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(ereignis);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    winkel_unter(ereignis->position().x());
+}
+
+void TKurvenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->buttons() & Qt::LeftButton)
+        winkel_unter(ereignis->position().x());
+}
+
+void TKurvenflaeche::keyPressEvent(QKeyEvent* ereignis)
+{
+    // The angle scrollbar's own steps and ends, also to the right and left.
+    QAbstractSlider::SliderAction aktion;
+    switch (ereignis->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        aktion = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        aktion = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_PageDown:
+        aktion = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        aktion = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        aktion = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        aktion = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+    winkel_.triggerAction(aktion);
+}
+
+TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
+                               TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+{
+    setObjectName(QStringLiteral("Kurvenfenster"));
+    setWindowTitle(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+    zugang_benennen(this, windowTitle());
+
+    Flaeche = new TKurvenflaeche(winkel, this);
+    Hinweis = new QLabel(QStringLiteral("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
+                                        "Bild auf/ab, Pos 1 und Ende wirken wie am Rollbalken."),
+                         this);
+    Hinweis->setObjectName(QStringLiteral("Hinweis"));
+    Hinweis->setWordWrap(true);
+    Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
+    Schliessen->setObjectName(QStringLiteral("Schliessen"));
+    zugang_benennen(Schliessen, QStringLiteral("Kurvenfenster schlie\u00DFen"));
+    connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(Hinweis, 1);
+    unten->addWidget(Schliessen, 0, Qt::AlignBottom);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Flaeche, 1);
+    spalte->addLayout(unten);
+    setTabOrder(Flaeche, Schliessen);
+
+    resize(skalierung_(600), skalierung_(440));
+}
+
+void TKurvenfenster::folgen()
+{
+    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+}
+
+void TKurvenfenster::showEvent(QShowEvent* ereignis)
+{
+    if (!platziert_ && parentWidget() != nullptr) {
+        // Beside the picture: in the lower right corner of the main window,
+        // clear of the angle panel at its top.
+        platziert_ = true;
+        const QRect haupt = parentWidget()->geometry();
+        const QSize rahmen = rahmen_schaetzen(*this);
+        move(haupt.right() - width() - rahmen.width() - skalierung_(16),
+             haupt.bottom() - height() - rahmen.height() - skalierung_(16));
+    }
+    // Connected only while shown: a hidden window costs the main window's
+    // handlers nothing.
+    if (!winkel_verbindung_)
+        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
+    if (!brechzahl_verbindung_)
+        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
+    folgen();
+    QWidget::showEvent(ereignis);
+}
+
+void TKurvenfenster::hideEvent(QHideEvent* ereignis)
+{
+    disconnect(winkel_verbindung_);
+    disconnect(brechzahl_verbindung_);
+    winkel_verbindung_ = {};
+    brechzahl_verbindung_ = {};
+    QWidget::hideEvent(ereignis);
+}

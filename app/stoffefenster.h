@@ -1,0 +1,57 @@
+// The window "Stoffe": real materials as the second medium, the light going
+// from air into them or out of them into air, at a chosen colour. Choosing one
+// sets the index scrollbar; two buttons set the angle scrollbar to the
+// Brewster angle and the critical angle of the index set.
+#pragma once
+
+#include "toolkit/skalierung.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TScrollBar;
+
+class TStoffefenster : public QWidget {
+    Q_OBJECT
+public:
+    TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung = {});
+
+    QLabel* WellenlaengeLabel;
+    QComboBox* Wellenlaenge;
+    QLabel* StoffLabel;
+    QListWidget* Liste;
+    QLabel* Eingestellt;
+    QPushButton* Brewster;
+    QPushButton* Grenzwinkel;
+    QLabel* Winkelmeldung;
+    QPushButton* Schliessen;
+
+    // The index a row stands for at the chosen colour, if known there.
+    std::optional<double> brechzahl_der_zeile(int zeile) const;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
+
+private:
+    void zeilen_fuellen();
+    void gewaehlt();
+    void knoepfe_anpassen();
+    void brewster_einstellen();
+    void grenzwinkel_einstellen();
+    void winkel_einstellen(const QString& name, double grad);
+    double nanometer() const;
+
+    TScrollBar& winkel_;
+    TScrollBar& brechzahl_;
+    TSkalierung skalierung_;
+    QMetaObject::Connection brechzahl_verbindung_;
+    int zeile_ = -1; // the chosen row, or none
+    bool platziert_ = false;
+};

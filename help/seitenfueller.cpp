@@ -1,0 +1,424 @@
+// Fills the book's page templates at build time: every number a page names is
+// computed here by the program's own optics and formatted as the readouts
+// format it, so no page can drift from what the window shows.
+//
+//   lumirax-seitenfueller VORLAGE.html.in SEITE.html
+//       copies the template, replacing each {{name arguments}} (list below);
+//   lumirax-seitenfueller --brewster-winkel N
+//       prints the angle control's value nearest to the Brewster angle for
+//       index N ("56.3"), for the pictures the build makes.
+//
+// Angles are given as the angle control takes them (0 to 90 in tenths),
+// indices as the index control takes them (0.01 to 3.01).
+
+#include "optics/anzeige.h"
+#include "optics/koeffizienten.h"
+#include "optics/zahlformat.h"
+#include "optics/zustand.h"
+#include "view/ablauf.h"
+#include "view/ansichtsschritte.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pages in reading order: topic (file name without .html) and title.
+struct TSeite {
+    const char* thema;
+    const char* titel;
+};
+
+const TSeite Seiten[] = {
+    {"Inhalt", "Inhalt"},
+    {"Bedienung", "Bedienung"},
+    {"Brechungsgesetz", "Brechungsgesetz"},
+    {"Fresnel", "Fresnelsche Formeln"},
+    {"Brewster", "Brewster-Winkel"},
+    {"Totalreflexion", "Totalreflexion"},
+    {"Grenzfaelle", "Grenzfälle"},
+    {"Bild", "Das Bild"},
+    {"Versuche", "Versuche"},
+};
+
+struct Fehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double zahl(const std::string& text)
+{
+    double wert = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) throw Fehler("'" + text + "' is no number");
+    return wert;
+}
+
+// A value on a control's grid to its position.
+int position(const TRegler& regler, const std::string& text)
+{
+    const double wert = zahl(text);
+    const int p = regler_position(regler, wert);
+    if (p < regler.Min || p > regler.Max || std::abs(p - wert * regler.Teiler) > 1e-6)
+        throw Fehler("'" + text + "' is not on the control's grid");
+    return p;
+}
+
+// The angle control's step nearest to the Brewster angle of an index.
+int brewster_position(const std::string& brechzahl)
+{
+    const auto b = brewsterwinkel(position(Brechzahlregler, brechzahl) / static_cast<double>(Brechzahlregler.Teiler));
+    if (!b) throw Fehler("no Brewster angle for index " + brechzahl);
+    return regler_position(Winkelregler, bogen_in_grad(*b));
+}
+
+// The window's state after the two scrollbars were set so; the angle
+// "brewster" is the step nearest to the Brewster angle.
+void einstellen(const std::string& winkel, const std::string& brechzahl)
+{
+    const int w = winkel == "brewster" ? brewster_position(brechzahl) : position(Winkelregler, winkel);
+    startwerte_setzen();
+    eingaben_setzen(w, position(Brechzahlregler, brechzahl));
+    neu_berechnen(nullptr);
+}
+
+// A signed coefficient with a typographic minus.
+std::string vorzeichen(const std::string& text)
+{
+    if (!text.empty() && text[0] == '-') return "\u2212" + text.substr(1);
+    return text;
+}
+
+std::string grad(double wert)
+{
+    return grad_beschriftung(winkel_text(wert));
+}
+
+std::string ganz_grad(int wert)
+{
+    return vorzeichen(std::to_string(wert)) + " \u00B0";
+}
+
+std::string reglerwert(const TRegler& regler, int p, int stellen)
+{
+    return zahl_formatieren(static_cast<double>(p) / regler.Teiler, 1, stellen);
+}
+
+double brechzahl_von(const std::string& text)
+{
+    return position(Brechzahlregler, text) / static_cast<double>(Brechzahlregler.Teiler);
+}
+
+std::string brewster(const std::string& n)
+{
+    const auto b = brewsterwinkel(brechzahl_von(n));
+    if (!b) throw Fehler("no Brewster angle for index " + n);
+    return grad(bogen_in_grad(*b));
+}
+
+std::string grenzwinkel_text(const std::string& n)
+{
+    const auto g = grenzwinkel(brechzahl_von(n));
+    if (!g) throw Fehler("no critical angle for index " + n);
+    return grad(bogen_in_grad(*g));
+}
+
+bool totalreflexion()
+{
+    return Brechungswinkel == Pi_halbe && rel_Brechzahl != 1.0;
+}
+
+// The settings where the optics reflects totally although the sine of the
+// refraction angle lies above the bound but not above 1.
+std::string schwellenfaelle()
+{
+    std::string liste;
+    for (int n = Brechzahlregler.Min; n <= Brechzahlregler.Max; ++n) {
+        std::vector<int> winkel;
+        for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
+            startwerte_setzen();
+            eingaben_setzen(w, n);
+            koeffizienten_berechnen();
+            if (totalreflexion() && sin_Brechungswinkel <= 1) winkel.push_back(w);
+        }
+        if (winkel.empty()) continue;
+        if (!liste.empty()) liste += ", ";
+        liste += "n = " + reglerwert(Brechzahlregler, n, 2) + " bei " +
+                 grad_beschriftung(reglerwert(Winkelregler, winkel.front(), 1));
+        if (winkel.size() > 1)
+            liste += " bis " + grad_beschriftung(reglerwert(Winkelregler, winkel.back(), 1));
+    }
+    return liste;
+}
+
+// The first angle on the control's grid at which the optics reflects totally.
+std::string total_ab(const std::string& n)
+{
+    const int b = position(Brechzahlregler, n);
+    for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
+        startwerte_setzen();
+        eingaben_setzen(w, b);
+        koeffizienten_berechnen();
+        if (totalreflexion()) return grad_beschriftung(reglerwert(Winkelregler, w, 1));
+    }
+    throw Fehler("no total reflection for index " + n);
+}
+
+// How far, at most over the index control, total reflection starts before
+// the critical angle because of the sine bound, in degrees.
+std::string schwellenabstand()
+{
+    double groesster = 0;
+    for (int p = Brechzahlregler.Min; p < Brechzahlregler.Teiler; ++p) {
+        const double n = static_cast<double>(p) / Brechzahlregler.Teiler;
+        groesster = std::max(groesster, bogen_in_grad(std::asin(n) - std::asin(Totalreflexion_ab_Sinus * n)));
+    }
+    return grad_beschriftung(zahl_formatieren(groesster, 1, 2));
+}
+
+std::string navigation(const std::string& thema)
+{
+    const int anzahl = static_cast<int>(std::size(Seiten));
+    int hier = -1;
+    for (int i = 0; i < anzahl; ++i)
+        if (thema == Seiten[i].thema) hier = i;
+    if (hier < 0) throw Fehler("page '" + thema + "' is not in the book's order");
+    const auto verweis = [](const TSeite& s, const std::string& text) {
+        return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
+    };
+    std::vector<std::string> teile;
+    if (hier > 0) {
+        teile.push_back(verweis(Seiten[hier - 1], std::string("\u2190 ") + Seiten[hier - 1].titel));
+        if (hier > 1) teile.push_back(verweis(Seiten[0], "Inhalt"));
+    }
+    if (hier + 1 < anzahl) teile.push_back(verweis(Seiten[hier + 1], std::string(Seiten[hier + 1].titel) + " \u2192"));
+    std::string zeile = "<p class=\"navigation\">";
+    for (std::size_t i = 0; i < teile.size(); ++i) zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") + teile[i];
+    return zeile + "</p>";
+}
+
+const TSeite& seite_von(const std::string& thema)
+{
+    for (const TSeite& s : Seiten)
+        if (thema == s.thema) return s;
+    throw Fehler("page '" + thema + "' is not in the book's order");
+}
+
+// The head of every page: its title, the book's few styles, the way to the
+// neighbours and the title again as a heading.
+std::string kopf(const std::string& thema)
+{
+    const TSeite& s = seite_von(thema);
+    return std::string("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>LUMIRAX \u2013 ") +
+           s.titel +
+           "</title>\n<style>\n"
+           "body { font-family: 'DejaVu Sans', Arial, sans-serif; font-size: 11pt; }\n"
+           "h1 { color: #000080; font-size: 17pt; }\n"
+           "h2 { color: #800080; font-size: 13pt; }\n"
+           ".navigation { font-size: 10pt; color: #404040; }\n"
+           ".formel { font-size: 12pt; margin-left: 2em; }\n"
+           ".anzeige { font-family: 'DejaVu Sans Mono', monospace; font-weight: bold; }\n"
+           "th { background-color: #e8e8f0; }\n"
+           "</style>\n</head>\n<body>\n" +
+           navigation(thema) + "\n<h1>" + s.titel + "</h1>\n";
+}
+
+std::string fuss(const std::string& thema)
+{
+    return "<hr>\n" + navigation(thema) + "\n</body>\n</html>\n";
+}
+
+const TDrehbereich& drehbereich(const std::string& achse)
+{
+    if (achse == "x") return Drehbereich_x;
+    if (achse == "y") return Drehbereich_y;
+    if (achse == "z") return Drehbereich_z;
+    throw Fehler("no axis '" + achse + "'");
+}
+
+std::int16_t drehung_vorgabe(const std::string& achse)
+{
+    startwerte_setzen();
+    grundeinstellung();
+    if (achse == "x") return Drehung_x;
+    if (achse == "y") return Drehung_y;
+    if (achse == "z") return Drehung_z;
+    throw Fehler("no axis '" + achse + "'");
+}
+
+using Argumente = std::vector<std::string>;
+
+// One placeholder: how many arguments it takes and what it becomes.
+struct TPlatzhalter {
+    std::size_t argumente;
+    std::function<std::string(const Argumente&)> wert;
+};
+
+// The readout texts and coefficients at a setting (angle, index).
+TPlatzhalter an_der_einstellung(std::function<std::string()> wert)
+{
+    return {2, [wert](const Argumente& a) {
+                einstellen(a[0], a[1]);
+                return wert();
+            }};
+}
+
+// The transmitted share of one polarisation, t² with the energy flux factor
+// n · cos β / cos α of the transmittance.
+double durchgelassen(double t)
+{
+    return std::cos(Brechungswinkel) * (t * t * rel_Brechzahl) / std::cos(Einfallswinkel);
+}
+
+std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
+{
+    const auto anteil = [](double x) { return anteil_text(x); };
+    std::map<std::string, TPlatzhalter> p;
+    p["beta"] = an_der_einstellung(
+        [] { return totalreflexion() ? std::string("Totalreflexion") : grad_beschriftung(Text_Brechungswinkel); });
+    p["total_ab"] = {1, [](const Argumente& a) { return total_ab(a[0]); }};
+    p["schwellenabstand"] = {0, [](const Argumente&) { return schwellenabstand(); }};
+    p["einfall"] = an_der_einstellung([] { return grad_beschriftung(Text_Einfallswinkel); });
+    p["brechung"] = an_der_einstellung([] { return grad_beschriftung(Text_Brechungswinkel); });
+    p["Rs"] = an_der_einstellung([] { return Text_R_senkrecht; });
+    p["Rp"] = an_der_einstellung([] { return Text_R_parallel; });
+    p["R"] = an_der_einstellung([] { return Text_Reflexionsgrad; });
+    p["T"] = an_der_einstellung([] { return Text_Durchlaessigkeit; });
+    p["Summe"] = an_der_einstellung([] { return Text_Summe; });
+    p["rs"] = an_der_einstellung([anteil] { return vorzeichen(anteil(r_senkrecht)); });
+    p["rp"] = an_der_einstellung([anteil] { return vorzeichen(anteil(r_parallel)); });
+    p["ts"] = an_der_einstellung([anteil] { return vorzeichen(anteil(t_senkrecht)); });
+    p["tp"] = an_der_einstellung([anteil] { return vorzeichen(anteil(t_parallel)); });
+    p["sin_beta"] = an_der_einstellung([anteil] { return anteil(sin_Brechungswinkel); });
+    p["sin_alpha"] = an_der_einstellung([anteil] { return anteil(std::sin(Einfallswinkel)); });
+    p["Ts"] = an_der_einstellung([anteil] { return anteil(durchgelassen(t_senkrecht)); });
+    p["Tp"] = an_der_einstellung([anteil] { return anteil(durchgelassen(t_parallel)); });
+    p["faktor"] = an_der_einstellung([anteil] {
+        return anteil(std::cos(Brechungswinkel) * rel_Brechzahl / std::cos(Einfallswinkel));
+    });
+    p["brewster"] = {1, [](const Argumente& a) { return brewster(a[0]); }};
+    p["grenzwinkel"] = {1, [](const Argumente& a) { return grenzwinkel_text(a[0]); }};
+    p["schwelle"] = {0, [](const Argumente&) { return zahl_formatieren(Totalreflexion_ab_Sinus, 1, 4); }};
+    p["schwellenfaelle"] = {0, [](const Argumente&) { return schwellenfaelle(); }};
+    p["winkel_min"] = {0, [](const Argumente&) {
+                           return grad_beschriftung(reglerwert(Winkelregler, Winkelregler.Min, 1));
+                       }};
+    p["winkel_max"] = {0, [](const Argumente&) {
+                           return grad_beschriftung(reglerwert(Winkelregler, Winkelregler.Max, 1));
+                       }};
+    p["winkel_schritt"] = {0, [](const Argumente&) {
+                               return grad_beschriftung(reglerwert(Winkelregler, Winkelregler.SmallChange, 1));
+                           }};
+    p["winkel_grob"] = {0, [](const Argumente&) {
+                            return grad_beschriftung(reglerwert(Winkelregler, Winkelregler.LargeChange, 1));
+                        }};
+    p["brechzahl_min"] = {0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.Min, 2); }};
+    p["brechzahl_max"] = {0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.Max, 2); }};
+    p["brechzahl_schritt"] = {
+        0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.SmallChange, 2); }};
+    p["brechzahl_grob"] = {
+        0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.LargeChange, 2); }};
+    p["winkel_vorgabe"] = {0, [](const Argumente&) {
+                               startwerte_setzen();
+                               grundeinstellung();
+                               return grad(Einfallswinkel_Grad);
+                           }};
+    p["brechzahl_vorgabe"] = {0, [](const Argumente&) {
+                                  startwerte_setzen();
+                                  grundeinstellung();
+                                  return brechzahl_text(Brechzahl_2);
+                              }};
+    p["drehbereich"] = {1, [](const Argumente& a) {
+                            const TDrehbereich& b = drehbereich(a[0]);
+                            return ganz_grad(b.Kleinste) + " bis " + ganz_grad(b.Groesste);
+                        }};
+    p["drehung_vorgabe"] = {1, [](const Argumente& a) { return ganz_grad(drehung_vorgabe(a[0])); }};
+    p["ansichtsschritt"] = {0, [](const Argumente&) { return std::to_string(Ansichtsschritt); }};
+    p["vergroesserungen"] = {0, [](const Argumente&) { return std::to_string(Vergroesserungen); }};
+    p["verkleinerungen"] = {0, [](const Argumente&) { return std::to_string(Verkleinerungen); }};
+    p["navigation"] = {0, [thema](const Argumente&) { return navigation(thema); }};
+    p["kopf"] = {0, [thema](const Argumente&) { return kopf(thema); }};
+    p["fuss"] = {0, [thema](const Argumente&) { return fuss(thema); }};
+    return p;
+}
+
+Argumente woerter(const std::string& text)
+{
+    Argumente w;
+    std::istringstream strom(text);
+    for (std::string wort; strom >> wort;) w.push_back(wort);
+    return w;
+}
+
+std::string fuellen(const std::string& vorlage, const std::string& thema)
+{
+    const auto tabelle = platzhalter(thema);
+    std::string seite;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t anfang = vorlage.find("{{", pos);
+        if (anfang == std::string::npos) break;
+        const std::size_t ende = vorlage.find("}}", anfang);
+        if (ende == std::string::npos) throw Fehler("'{{' without '}}'");
+        seite += vorlage.substr(pos, anfang - pos);
+        Argumente w = woerter(vorlage.substr(anfang + 2, ende - anfang - 2));
+        if (w.empty()) throw Fehler("empty placeholder");
+        const auto eintrag = tabelle.find(w[0]);
+        if (eintrag == tabelle.end()) throw Fehler("unknown placeholder '" + w[0] + "'");
+        const std::string name = w[0];
+        w.erase(w.begin());
+        if (w.size() != eintrag->second.argumente)
+            throw Fehler("'" + name + "' takes " + std::to_string(eintrag->second.argumente) + " arguments");
+        seite += eintrag->second.wert(w);
+        pos = ende + 2;
+    }
+    seite += vorlage.substr(pos);
+    // A number and its degree sign stay on one line.
+    for (std::size_t p = 0; (p = seite.find(" \u00B0", p)) != std::string::npos;) seite.replace(p, 1, "&nbsp;");
+    return seite;
+}
+
+std::string thema_von(const std::string& pfad)
+{
+    std::string name = pfad.substr(pfad.find_last_of('/') + 1);
+    const std::size_t punkt = name.find('.');
+    return name.substr(0, punkt);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (argc == 3 && std::string(argv[1]) == "--brewster-winkel") {
+            std::printf("%s\n", reglerwert(Winkelregler, brewster_position(argv[2]), 1).c_str());
+            return 0;
+        }
+        if (argc != 3) {
+            std::fputs("usage: lumirax-seitenfueller TEMPLATE PAGE | --brewster-winkel N\n", stderr);
+            return 2;
+        }
+        std::ifstream ein(argv[1], std::ios::binary);
+        if (!ein) throw Fehler(std::string("cannot read ") + argv[1]);
+        std::ostringstream vorlage;
+        vorlage << ein.rdbuf();
+        const std::string seite = fuellen(vorlage.str(), thema_von(argv[2]));
+        std::ofstream aus(argv[2], std::ios::binary | std::ios::trunc);
+        aus << seite;
+        aus.close();
+        if (!aus) throw Fehler(std::string("cannot write ") + argv[2]);
+        return 0;
+    } catch (const Fehler& f) {
+        if (argc == 3 && std::string(argv[1]) != "--brewster-winkel") std::remove(argv[2]);
+        std::fprintf(stderr, "lumirax-seitenfueller: %s: %s\n", argc > 1 ? argv[1] : "", f.what());
+        return 1;
+    }
+}

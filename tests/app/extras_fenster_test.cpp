@@ -1,0 +1,383 @@
+// The curves and materials windows on the real widgets: what they show
+// follows the main window's scrollbars, and what they set reaches the main
+// window through the scrollbars' own handlers.
+#include "fenster_vorrichtung.h"
+
+#include "app/kurvenfenster.h"
+#include "app/stoffefenster.h"
+#include "optics/anzeige.h"
+#include "optics/koeffizienten.h"
+#include "optics/stoffe.h"
+#include "toolkit/scrollbar.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Extrafenster : public FensterVorrichtung {
+protected:
+    TKurvenfenster* kurven_oeffnen()
+    {
+        form_->Kurven1->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_->Kurvenfenster));
+        return form_->Kurvenfenster;
+    }
+
+    TStoffefenster* stoffe_oeffnen()
+    {
+        form_->Stoffe1->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_->Stoffefenster));
+        return form_->Stoffefenster;
+    }
+
+    // What the main window's readouts show, in the order the curves' cursor
+    // names them.
+    std::string readouts() const
+    {
+        return caption(form_->Panel3) + " " + caption(form_->Panel1) + " " + caption(form_->Panel4) + " " +
+               caption(form_->Panel5) + " " + caption(form_->Panel7) + " " + caption(form_->Panel8);
+    }
+
+    static std::string cursor_text(const TKurvenflaeche* f)
+    {
+        // "Rel. Brechzahl 1.50, Einfallswinkel 45.0 °: R⊥ 0.0920, R∥ 0.0085, R 0.0502, T 0.9498; …"
+        const QString d = f->accessibleDescription();
+        const QRegularExpression muster(
+            QStringLiteral("^Rel. Brechzahl (\\S+), Einfallswinkel (.+ \u00B0): R\u22A5 (\\S+), R\u2225 (\\S+), R (\\S+), T "
+                           "([0-9.]+)"));
+        const auto treffer = muster.match(d);
+        if (!treffer.hasMatch()) return "unlesbar: " + d.toStdString();
+        QStringList teile;
+        for (int i = 1; i <= 6; ++i) teile << treffer.captured(i);
+        return teile.join(' ').toStdString();
+    }
+
+    static QImage plot(TKurvenflaeche* f)
+    {
+        return f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The plot as the curve module draws it for that index and angle.
+    static QImage erwartet(QSize groesse, int brechzahl_position, int winkel_position)
+    {
+        QImage bild(groesse, QImage::Format_RGB32);
+        QPainter maler(&bild);
+        kurven_zeichnen(maler, QRectF(QPointF(0, 0), QSizeF(groesse)),
+                        kurven_berechnen(brechzahl_position / double(Brechzahlregler.Teiler)),
+                        winkel_position / double(Winkelregler.Teiler));
+        return bild;
+    }
+};
+
+TEST_F(Extrafenster, CurvesWindowIsItsOwnResizableWindowAboveTheMainWindow)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    EXPECT_TRUE(k->isWindow());
+    EXPECT_FALSE(k->isModal());
+    EXPECT_EQ(k->windowTitle().toStdString(), "Kurven R(\u03B1), T(\u03B1)");
+    EXPECT_EQ(k->parentWidget(), form_.get());
+    // Resizable: a larger size is taken as asked.
+    const QSize groesser = k->size() + QSize(120, 80);
+    k->resize(groesser);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k->size(), groesser);
+    EXPECT_GT(k->maximumWidth(), groesser.width());
+    // Not modal: the main window's scrollbar still takes its keys, and the
+    // plot follows.
+    QApplication::setActiveWindow(form_.get());
+    form_->ScrollBar1->setFocus();
+    QTest::keyClick(form_->ScrollBar1, Qt::Key_Down);
+    EXPECT_EQ(form_->ScrollBar1->Position(), 451);
+    EXPECT_EQ(cursor_text(k->Flaeche), readouts());
+    // Opened again, it is the same window.
+    form_->Kurven1->trigger();
+    EXPECT_EQ(form_->Kurvenfenster, k);
+}
+
+TEST_F(Extrafenster, CursorAndCurvesFollowBothScrollbars)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    TKurvenflaeche* f = k->Flaeche;
+    // Without the focus frame the plot is the curve module's picture alone.
+    k->Schliessen->setFocus();
+    EXPECT_EQ(cursor_text(f), readouts());
+    const struct {
+        int winkel;
+        int brechzahl;
+    } schritte[] = {{563, 150}, {563, 67}, {0, 67}, {900, 67}, {417, 301}, {417, 1}, {892, 100}};
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(std::to_string(s.winkel) + " " + std::to_string(s.brechzahl));
+        form_->ScrollBar1->setPosition(s.winkel);
+        form_->ScrollBar2->setPosition(s.brechzahl);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cursor_text(f), readouts());
+        EXPECT_EQ(plot(f), erwartet(f->size(), s.brechzahl, s.winkel));
+    }
+}
+
+TEST_F(Extrafenster, CurvesAreComputedOnlyForANewIndexAndNotWhileClosed)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    const int anfang = k->Flaeche->berechnungen();
+    for (int w = 300; w < 340; ++w) form_->ScrollBar1->setPosition(w);
+    EXPECT_EQ(k->Flaeche->berechnungen(), anfang);
+    form_->ScrollBar2->setPosition(151);
+    form_->ScrollBar2->setPosition(152);
+    EXPECT_EQ(k->Flaeche->berechnungen(), anfang + 2);
+
+    k->close();
+    form_->ScrollBar2->setPosition(90);
+    form_->ScrollBar1->setPosition(700);
+    EXPECT_EQ(k->Flaeche->berechnungen(), anfang + 2);
+    // Opened again it catches up at once.
+    kurven_oeffnen();
+    EXPECT_EQ(k->Flaeche->berechnungen(), anfang + 3);
+    EXPECT_EQ(cursor_text(k->Flaeche), readouts());
+}
+
+TEST_F(Extrafenster, MarkedAnglesAreTheOpticsOwn)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    for (int position : {150, 133, 67, 100, 1, 301}) {
+        SCOPED_TRACE(position);
+        form_->ScrollBar2->setPosition(position);
+        const double n = position / 100.0;
+        const TKurven& kurven = k->Flaeche->Kurven();
+        ASSERT_EQ(kurven.brewster_grad.has_value(), brewsterwinkel(n).has_value());
+        if (kurven.brewster_grad) {
+            EXPECT_DOUBLE_EQ(*kurven.brewster_grad, bogen_in_grad(*brewsterwinkel(n)));
+            EXPECT_TRUE(k->Flaeche->accessibleDescription().contains(brewster_beschriftung(*kurven.brewster_grad)));
+        }
+        ASSERT_EQ(kurven.grenz_grad.has_value(), n < 1);
+        if (kurven.grenz_grad) {
+            EXPECT_DOUBLE_EQ(*kurven.grenz_grad, bogen_in_grad(*grenzwinkel(n)));
+            EXPECT_TRUE(k->Flaeche->accessibleDescription().contains(grenzwinkel_beschriftung(*kurven.grenz_grad)));
+        }
+    }
+}
+
+TEST_F(Extrafenster, ClickAndDragInThePlotSetTheAngleScrollbar)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    TKurvenflaeche* f = k->Flaeche;
+    const QRectF flaeche(f->rect());
+    const int y = f->height() / 2;
+    const int vorher = FensterVorrichtung::gezeichnet();
+    const int x30 = int(std::lround(x_bei_winkel(flaeche, 30.0)));
+    QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(x30, y));
+    EXPECT_EQ(form_->ScrollBar1->Position(), int(std::lround(winkel_bei(flaeche, x30) * 10)));
+    EXPECT_NEAR(form_->ScrollBar1->Position(), 300, 1);
+    // The main window followed through its handler: picture and readouts.
+    EXPECT_GT(FensterVorrichtung::gezeichnet(), vorher);
+    EXPECT_EQ(cursor_text(f), readouts());
+
+    // A drag: pressed at 60°, moved to the right edge and beyond.
+    const QPoint start(int(std::lround(x_bei_winkel(flaeche, 60.0))), y);
+    QTest::mousePress(f, Qt::LeftButton, {}, start);
+    EXPECT_NEAR(form_->ScrollBar1->Position(), 600, 1);
+    for (int x : {start.x() + 10, f->width() - 1, f->width() + 40}) {
+        QMouseEvent zug(QEvent::MouseMove, QPointF(x, y), f->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(f, &zug);
+        EXPECT_EQ(form_->ScrollBar1->Position(), int(std::lround(winkel_bei(flaeche, x) * 10))) << x;
+    }
+    EXPECT_EQ(form_->ScrollBar1->Position(), 900);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(f->width() - 1, y));
+    EXPECT_EQ(caption(form_->Panel1), "90.0 \u00B0");
+    // Moving without a button changes nothing.
+    QMouseEvent frei(QEvent::MouseMove, QPointF(start), f->mapToGlobal(QPointF(start)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f, &frei);
+    EXPECT_EQ(form_->ScrollBar1->Position(), 900);
+}
+
+TEST_F(Extrafenster, KeysInThePlotStepTheAngleAsOnTheScrollbar)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    k->Flaeche->setFocus();
+    const struct {
+        Qt::Key taste;
+        int position;
+    } faelle[] = {{Qt::Key_Right, 451}, {Qt::Key_Right, 452}, {Qt::Key_Left, 451}, {Qt::Key_PageDown, 461},
+                  {Qt::Key_PageUp, 451}, {Qt::Key_PageUp, 441}, {Qt::Key_Down, 442}, {Qt::Key_Up, 441},
+                  {Qt::Key_End, 900},   {Qt::Key_Right, 900}, {Qt::Key_PageDown, 900}, {Qt::Key_Home, 0},
+                  {Qt::Key_Left, 0}};
+    for (const auto& f : faelle) {
+        QTest::keyClick(k->Flaeche, f.taste);
+        EXPECT_EQ(form_->ScrollBar1->Position(), f.position) << QKeySequence(f.taste).toString().toStdString();
+    }
+    EXPECT_EQ(cursor_text(k->Flaeche), readouts());
+    // Tab leads to the close button, Escape closes.
+    QTest::keyClick(k->Flaeche, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), k->Schliessen);
+    QTest::keyClick(k, Qt::Key_Escape);
+    EXPECT_FALSE(k->isVisible());
+}
+
+// The rows of the materials window in order, each with the index it stands
+// for at `nanometer`, from the material data itself.
+std::vector<std::optional<double>> zeilen_bei(double nanometer)
+{
+    std::vector<std::optional<double>> zeilen;
+    for (const TStoff& s : stoffe()) {
+        const std::optional<double> n = brechzahl_bei(s, nanometer);
+        zeilen.push_back(n);
+        if (s.n_D != 1.0) zeilen.push_back(n ? std::optional<double>(1 / *n) : std::nullopt);
+    }
+    return zeilen;
+}
+
+TEST_F(Extrafenster, EveryMaterialSetsTheStatedIndexAtEveryColour)
+{
+    TStoffefenster* s = stoffe_oeffnen();
+    int gesetzt = 0;
+    for (int farbe = 0; farbe < s->Wellenlaenge->count(); ++farbe) {
+        s->Wellenlaenge->setCurrentIndex(farbe);
+        const std::vector<std::optional<double>> zeilen = zeilen_bei(s->Wellenlaenge->currentData().toDouble());
+        ASSERT_EQ(s->Liste->count(), int(zeilen.size()));
+        for (int i = 0; i < s->Liste->count(); ++i) {
+            SCOPED_TRACE(s->Liste->item(i)->text().toStdString());
+            const bool waehlbar = s->Liste->item(i)->flags() & Qt::ItemIsEnabled;
+            ASSERT_EQ(waehlbar, zeilen[i].has_value());
+            if (!waehlbar) continue;
+            s->Liste->setCurrentRow(i);
+            const int position = naechste_brechzahlposition(*zeilen[i]);
+            EXPECT_EQ(form_->ScrollBar2->Position(), position);
+            const std::string stufe = brechzahl_text(position / 100.0);
+            // The main window's readout, the row and the message name the same value.
+            EXPECT_EQ(caption(form_->Panel3), stufe);
+            EXPECT_TRUE(s->Liste->item(i)->text().endsWith(QString::fromStdString("\u2192 " + stufe)));
+            EXPECT_TRUE(s->Eingestellt->text().startsWith(QString::fromStdString("Eingestellt: Rel. Brechzahl " + stufe)));
+            EXPECT_TRUE(s->Eingestellt->text().contains(QString::fromStdString(anteil_text(*zeilen[i]))));
+            ++gesetzt;
+        }
+    }
+    // 17 rows at the D line, 11 at each other colour.
+    EXPECT_EQ(gesetzt, 17 + 5 * 11);
+}
+
+TEST_F(Extrafenster, BlueLightGetsTheHigherIndex)
+{
+    TStoffefenster* s = stoffe_oeffnen();
+    const struct {
+        int zeile;
+        int farbe;
+        int position;
+    } faelle[] = {
+        // Air into crown glass, from violet to red: 1.53, 1.52, 1.52, 1.52, 1.52, 1.51.
+        {11, 0, 153}, {11, 1, 152}, {11, 5, 151},
+        // Water into air: the colour stays chosen while the row changes.
+        {4, 5, 75},   {4, 0, 74},
+    };
+    for (const auto& f : faelle) {
+        s->Liste->setCurrentRow(f.zeile);
+        s->Wellenlaenge->setCurrentIndex(f.farbe);
+        EXPECT_EQ(form_->ScrollBar2->Position(), f.position) << f.zeile << " " << f.farbe;
+        EXPECT_EQ(s->Liste->currentRow(), f.zeile);
+    }
+    // A material without a formula keeps the index where the colour has no value.
+    s->Wellenlaenge->setCurrentIndex(4);
+    s->Liste->setCurrentRow(1); // air into ice
+    EXPECT_EQ(form_->ScrollBar2->Position(), 131);
+    s->Wellenlaenge->setCurrentIndex(0);
+    EXPECT_EQ(form_->ScrollBar2->Position(), 131);
+    EXPECT_TRUE(s->Eingestellt->text().contains("kein Wert"));
+}
+
+TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
+{
+    TStoffefenster* s = stoffe_oeffnen();
+    const struct {
+        int zeile;
+        QPushButton* TStoffefenster::*knopf;
+        const char* meldung;
+        int position;
+    } faelle[] = {
+        {3, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 1.33: genau 53.06 \u00B0, eingestellt 53.1 \u00B0", 531},
+        {4, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 0.75: genau 36.87 \u00B0, eingestellt 36.9 \u00B0", 369},
+        {4, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.75: genau 48.59 \u00B0, eingestellt 48.6 \u00B0", 486},
+        {16, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.41: genau 24.20 \u00B0, eingestellt 24.2 \u00B0", 242},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        s->Liste->setCurrentRow(f.zeile);
+        QPushButton* knopf = s->*f.knopf;
+        ASSERT_TRUE(knopf->isEnabled());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_EQ(form_->ScrollBar1->Position(), f.position);
+        EXPECT_EQ(s->Winkelmeldung->text().toStdString(), f.meldung);
+        EXPECT_EQ(caption(form_->Panel1), grad_beschriftung(winkel_text(f.position / 10.0)));
+    }
+    // The buttons follow the index, also when it is set in the main window.
+    form_->ScrollBar2->setPosition(150);
+    EXPECT_TRUE(s->Brewster->isEnabled());
+    EXPECT_FALSE(s->Grenzwinkel->isEnabled());
+    form_->ScrollBar2->setPosition(100);
+    EXPECT_FALSE(s->Brewster->isEnabled());
+    EXPECT_FALSE(s->Grenzwinkel->isEnabled());
+    form_->ScrollBar2->setPosition(99);
+    EXPECT_TRUE(s->Brewster->isEnabled());
+    EXPECT_TRUE(s->Grenzwinkel->isEnabled());
+}
+
+TEST_F(Extrafenster, MaterialsWindowByKeyboard)
+{
+    TStoffefenster* s = stoffe_oeffnen();
+    QApplication::setActiveWindow(s);
+    s->Wellenlaenge->setFocus();
+    // Access keys reach the list and the buttons; arrows choose.
+    QTest::keyClick(s, Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), s->Liste);
+    // Reaching the list chooses nothing yet.
+    EXPECT_EQ(form_->ScrollBar2->Position(), 150);
+    QTest::keyClick(s->Liste, Qt::Key_Down);
+    QTest::keyClick(s->Liste, Qt::Key_Down);
+    QTest::keyClick(s->Liste, Qt::Key_Down);
+    EXPECT_EQ(s->Liste->currentRow(), 3);
+    EXPECT_EQ(form_->ScrollBar2->Position(), 133);
+    // A button's access key clicks it after a short animation.
+    QTest::keyClick(s, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->ScrollBar1->Position() == 531; }, 2000));
+    EXPECT_EQ(form_->ScrollBar1->Position(), 531);
+    QTest::keyClick(s, Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), s->Wellenlaenge);
+    // The tab order inside the window, with the critical button off for n > 1.
+    std::vector<QWidget*> folge;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        folge.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(folge, (std::vector<QWidget*>{s->Liste, s->Brewster, s->Schliessen, s->Wellenlaenge}));
+    QTest::keyClick(s, Qt::Key_Escape);
+    EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(Extrafenster, EveryControlOfTheNewWindowsHasAGermanName)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    TStoffefenster* s = stoffe_oeffnen();
+    for (QWidget* fenster : {static_cast<QWidget*>(k), static_cast<QWidget*>(s)}) {
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(fenster)) continue;
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(zugang, nullptr);
+            EXPECT_FALSE(zugang->text(QAccessible::Name).remove('&').trimmed().isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(k->Flaeche)->text(QAccessible::Name).toStdString(),
+              "Kurven R(\u03B1), T(\u03B1)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(k->Flaeche)->role(), QAccessible::Graphic);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// The Extras menu: its place beside the specified menu, and the picture and
+// table it saves or copies, compared with what the export commands write.
+#include "fenster_vorrichtung.h"
+
+#include "tests/export/programmlauf.h"
+#include "toolkit/bitbtn.h"
+#include "toolkit/grafik.h"
+#include "toolkit/scrollbar.h"
+#include "view/projektion.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QImage rgb32(const QImage& bild)
+{
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray inhalt(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Extras : public FensterVorrichtung {
+protected:
+    void SetUp() override
+    {
+        FensterVorrichtung::SetUp();
+        ASSERT_TRUE(ordner_.isValid());
+        form_->Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString&,
+                                                const QString&) {
+            gefragt_.push_back(titel + " | " + vorschlag);
+            return ziel_;
+        };
+        form_->Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
+            gemeldet_.push_back(titel + " | " + text);
+        };
+    }
+
+    QString pfad(const char* name) const { return ordner_.filePath(QLatin1String(name)); }
+
+    QTemporaryDir ordner_;
+    QString ziel_;
+    QStringList gefragt_;
+    QStringList gemeldet_;
+};
+
+TEST_F(Extras, MenuFollowsTheSpecifiedOnesWhichKeepTheirCaptionsAndOrder)
+{
+    QStringList leiste;
+    for (QAction* a : form_->MainMenu1->actions())
+        leiste << a->objectName() + "=" + a->text();
+    EXPECT_EQ(leiste, QStringList({"Datei1= &Datei ", "Bildeinstellung1= &Bild-Men\u00FC ",
+                                   "Reflexions1=Reflexionsverm\u00F6gen", "Reflexionsgrad1=Durchl\u00E4ssigkeit",
+                                   "TheorieHilfe1=  Theorie / Hilfe", "Extras1=E&xtras"}));
+    QStringList eintraege;
+    for (QAction* a : form_->Extras1->actions())
+        eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(eintraege, QStringList({"&Kurven R(\u03B1), T(\u03B1)", "&Stoffe \u2026", "-", "&Bild speichern \u2026",
+                                      "Bild k&opieren", "&Tabelle speichern \u2026"}));
+    // Without the access key's mark each entry reads as written.
+    for (QAction* a : form_->Extras1->actions())
+        if (!a->isSeparator()) {
+            EXPECT_EQ(a->text().count('&'), 1) << a->text().toStdString();
+        }
+}
+
+TEST_F(Extras, AltXOpensTheMenuAndItsLettersChooseTheEntries)
+{
+    QApplication::clipboard()->clear();
+    QTest::keyClick(form_.get(), Qt::Key_X, Qt::AltModifier);
+    auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(offen, form_->Extras1);
+    QTest::keyClick(offen, Qt::Key_O);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(Extras, SavedPictureEqualsTheExportOfTheSameSettingAndSize)
+{
+    // Angle, index, rotation, shift and size set through the window's controls.
+    form_->ScrollBar1->setPosition(563);
+    form_->ScrollBar2->setPosition(67);
+    form_->an1->trigger();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Button6, Qt::LeftButton);
+    QTest::mouseClick(form_->BitBtn11, Qt::LeftButton);
+    QTest::mouseClick(form_->BitBtn12, Qt::LeftButton);
+    QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+    ziel_ = pfad("fenster.png");
+    form_->BildSpeichern1->trigger();
+    ASSERT_EQ(gefragt_, QStringList({"Bild speichern | lumirax.png"}));
+    EXPECT_TRUE(gemeldet_.isEmpty());
+
+    const std::string exportiert = pfad("export.png").toStdString();
+    const Programmlauf lauf = export_starten({"picture", "--size", "648x488", "--angle", "56.3", "--index", "0.67",
+                                              "--rotate", "15,-65,-15", "--shift", "5,-55", "--zoom", "-1", "-o",
+                                              exportiert});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const QImage gespeichert(ziel_);
+    ASSERT_FALSE(gespeichert.isNull());
+    EXPECT_EQ(gespeichert.size(), QSize(648, 488));
+    EXPECT_EQ(rgb32(gespeichert), rgb32(QImage(QString::fromStdString(exportiert))));
+    // And the window shows the same picture in its client area.
+    const QImage gezeigt = form_->Zeichenflaeche->Bild();
+    EXPECT_EQ(rgb32(gespeichert).copy(1, 1, 200, 200), rgb32(gezeigt).copy(1, 1, 200, 200));
+
+    // The copy holds the same pixels.
+    form_->BildKopieren1->trigger();
+    EXPECT_EQ(rgb32(QApplication::clipboard()->image()), rgb32(gespeichert));
+}
+
+TEST_F(Extras, SavedTableEqualsTheExportForTheCurrentIndex)
+{
+    form_->ScrollBar2->setPosition(133);
+    form_->ScrollBar1->setPosition(312);
+    const std::string angezeigt = caption(form_->Panel1) + caption(form_->Panel2) + caption(form_->Panel3) +
+                                  caption(form_->Panel4) + caption(form_->Panel8);
+    ziel_ = pfad("tabelle.csv");
+    form_->TabelleSpeichern1->trigger();
+    ASSERT_EQ(gefragt_, QStringList({"Tabelle speichern | lumirax-1.33.csv"}));
+    EXPECT_TRUE(gemeldet_.isEmpty());
+    const Programmlauf lauf = export_starten({"table", "--indices", "1.33"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const QByteArray gespeichert = inhalt(ziel_);
+    EXPECT_EQ(gespeichert.count('\n'), 902);
+    EXPECT_EQ(gespeichert.toStdString(), lauf.ausgabe);
+
+    // The window goes on showing its own setting, and so do its next readouts.
+    EXPECT_EQ(caption(form_->Panel1) + caption(form_->Panel2) + caption(form_->Panel3) + caption(form_->Panel4) +
+                  caption(form_->Panel8),
+              angezeigt);
+    form_->ScrollBar1->setPosition(313);
+    EXPECT_EQ(caption(form_->Panel1), "31.3 \u00B0");
+    EXPECT_EQ(caption(form_->Panel3), "1.33");
+}
+
+TEST_F(Extras, CancelledDialogWritesNothingAndAFailureIsReported)
+{
+    ziel_.clear();
+    form_->BildSpeichern1->trigger();
+    form_->TabelleSpeichern1->trigger();
+    EXPECT_EQ(gefragt_.size(), 2);
+    EXPECT_TRUE(gemeldet_.isEmpty());
+    EXPECT_TRUE(QDir(ordner_.path()).isEmpty());
+
+    ziel_ = pfad("fehlt/bild.png");
+    form_->BildSpeichern1->trigger();
+    ziel_ = pfad("fehlt/tabelle.csv");
+    form_->TabelleSpeichern1->trigger();
+    ASSERT_EQ(gemeldet_.size(), 2);
+    EXPECT_TRUE(gemeldet_[0].startsWith("Bild speichern | Das Bild konnte nicht gespeichert werden:"));
+    EXPECT_TRUE(gemeldet_[0].contains(pfad("fehlt/bild.png")));
+    EXPECT_TRUE(gemeldet_[1].startsWith("Tabelle speichern | Die Tabelle konnte nicht gespeichert werden:"));
+    EXPECT_TRUE(QDir(ordner_.path()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The curves of reflection and transmission against the angle of incidence for
+// one index of the second medium: R⊥, R∥, R and T from 0.0° to 90.0°, the
+// Brewster angle and (for n < 1) the critical angle marked with their values,
+// and an optional cursor with the four readouts beside it.
+//
+// Computing and drawing are apart: kurven_berechnen runs the optics at every
+// position of the angle control and is needed again only when the index
+// changes; kurven_zeichnen draws onto any QPainter (QImage, QSvgGenerator, a
+// widget) at any size, all lengths scaled to the area drawn into.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// The four curves at one angle.
+struct TKurvenwert {
+    double R_senkrecht;
+    double R_parallel;
+    double Reflexionsgrad;
+    double Durchlaessigkeit;
+};
+
+struct TKurven {
+    double brechzahl = 1.5;               // index of the second medium
+    std::vector<TKurvenwert> werte;       // index = angle control position (tenths of a degree, 0 to 900)
+    std::optional<double> brewster_grad;  // Brewster angle in degrees; none for n = 1
+    std::optional<double> grenz_grad;     // critical angle in degrees; only for n < 1
+};
+
+// What is drawn besides the curves and the axes.
+struct TKurvenoptionen {
+    bool kopf = true;   // the top row: "Rel. Brechzahl 1.50" and the legend
+    bool marken = true; // the Brewster and critical angle lines with their labels
+};
+
+// The optics at each angle control position, as the window computes it there;
+// touches no state of the program.
+TKurven kurven_berechnen(double brechzahl_2);
+
+// Draws the whole plot into `flaeche` (white background, axes, top row,
+// curves, marks). With `cursor_grad` a vertical line stands at that angle of
+// incidence, taken to the angle control's grid of 0.1° and clamped to 0 to 90,
+// with the angle and the four values beside it in the readouts' format: the
+// values the window shows at that setting.
+void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven,
+                     std::optional<double> cursor_grad = std::nullopt, const TKurvenoptionen& optionen = {});
+
+// The same for an index, computing the curves first (901 optics runs; keep a
+// TKurven where the index changes seldom and the cursor often).
+void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl_2,
+                     std::optional<double> cursor_grad = std::nullopt, const TKurvenoptionen& optionen = {});
+
+// The cursor alone, as kurven_zeichnen draws it last: onto a plot of `kurven`
+// drawn into `flaeche` without a cursor, it gives the same picture as drawing
+// the plot with the cursor. A window that keeps the plot without a cursor
+// draws only this when the angle moves.
+void kurven_cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, double cursor_grad);
+
+// The rectangle of the axes inside `flaeche`: 0° at its left edge, 90° at its
+// right, 0 at its bottom and 1 at its top.
+QRectF kurvenfeld(const QRectF& flaeche);
+
+// The angle of incidence in degrees under the x coordinate `x` of a plot drawn
+// into `flaeche`, on the angle control's grid (a multiple of 0.1°), clamped to
+// 0 to 90: where a click on the plot puts the cursor.
+double winkel_bei(const QRectF& flaeche, double x);
+
+// The x coordinate of an angle of incidence in degrees in a plot drawn into
+// `flaeche`.
+double x_bei_winkel(const QRectF& flaeche, double grad);
+
+// The labels of the marks, e.g. "Brewster-Winkel 56.3 °" and "Grenzwinkel 41.8 °".
+QString brewster_beschriftung(double grad);
+QString grenzwinkel_beschriftung(double grad);
