@@ -1,7 +1,7 @@
 // The record of drawing calls and what a window is told after a copy.
 #include "toolkit/grafik.h"
 
-#include "bildpruefung.h"
+#include "tests/bildpruefung.h"
 
 #include <gtest/gtest.h>
 
