@@ -1,10 +1,12 @@
 // Long runs of random user actions on the real window. After every action the
 // state must lie within what the handlers allow, every readout must show the
-// state formatted here on its own, and, as often as its cost allows, the
-// window must show exactly the bitmap's picture; after Reset the bitmap holds
-// the start picture again. A failure names the seed and the last actions.
+// state formatted here on its own, and the window must show exactly the
+// bitmap's picture; after Reset the bitmap holds the start picture again.
+// A failure names the seed and the last actions.
 #include "fenster_vorrichtung.h"
 
+#include "app/kurvenfenster.h"
+#include "app/stoffefenster.h"
 #include "optics/anzeige.h"
 #include "toolkit/bitbtn.h"
 #include "toolkit/scrollbar.h"
@@ -13,10 +15,14 @@
 
 #include <QAction>
 #include <QBackingStore>
+#include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +31,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -47,6 +54,16 @@ protected:
     {
         FensterVorrichtung::SetUp();
         start_bild_ = Bildpuffer->Bild().copy();
+        ASSERT_TRUE(ordner_.isValid());
+        // The file dialog answers at once: a file now and then, else Cancel.
+        form_->Dialoge.speichern_unter = [this](const QString&, const QString&, const QString&, const QString&) {
+            datei_ = zahl(0, 7) == 0 ? ordner_.filePath(QStringLiteral("datei")) : QString();
+            merken(datei_.isEmpty() ? "  cancelled" : "  saved");
+            return datei_;
+        };
+        form_->Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
+            ADD_FAILURE() << (titel + ": " + text).toStdString() << "\n" << bericht();
+        };
         aktionen_ = {
             {"Button1", [this] { knopf(form_->Button1); }},
             {"Button2", [this] { knopf(form_->Button2); }},
@@ -74,6 +91,13 @@ protected:
             {"an2", [this] { menue(form_->an2); }},
             {"aus3", [this] { menue(form_->aus3); }},
             {"TheorieHilfe1", [this] { hilfe_oeffnen(); }},
+            {"Kurven1", [this] { menue(form_->Kurven1); }},
+            {"Stoffe1", [this] { menue(form_->Stoffe1); }},
+            {"close Kurven", [this] { schliessen(form_->Kurvenfenster); }},
+            {"close Stoffe", [this] { schliessen(form_->Stoffefenster); }},
+            {"BildSpeichern1", [this] { bild_speichern(); }},
+            {"BildKopieren1", [this] { bild_kopieren(); }},
+            {"TabelleSpeichern1", [this] { tabelle_speichern(); }},
             {"Beenden1", [this] { beenden(); }},
             {"restore", [this] { fenster([this] { form_->showNormal(); }); }},
             {"maximize", [this] { fenster([this] { form_->showMaximized(); }); }},
@@ -155,6 +179,43 @@ protected:
         menue(form_->TheorieHilfe1);
         const std::vector<std::string> erwartet = {"Inhalt Hilfe0.hlp", "Makro Hilfe0.hlp JumpID(\"\",\"Inhalt\")"};
         ASSERT_EQ(anzeige_.Aufrufe, erwartet) << bericht();
+    }
+
+    void schliessen(QWidget* fenster)
+    {
+        if (fenster != nullptr) fenster->close();
+        ruhen();
+    }
+
+    static QImage rgb32(const QImage& bild) { return bild.convertToFormat(QImage::Format_RGB32); }
+
+    // The saved file holds the bitmap's picture.
+    void bild_speichern()
+    {
+        QFile::remove(ordner_.filePath(QStringLiteral("datei")));
+        menue(form_->BildSpeichern1);
+        if (datei_.isEmpty()) return;
+        const QImage gespeichert(datei_, "PNG");
+        ASSERT_FALSE(gespeichert.isNull()) << bericht();
+        ASSERT_TRUE(rgb32(gespeichert) == rgb32(Bildpuffer->Bild())) << "saved picture differs\n" << bericht();
+    }
+
+    void bild_kopieren()
+    {
+        menue(form_->BildKopieren1);
+        ASSERT_TRUE(rgb32(QApplication::clipboard()->image()) == rgb32(Bildpuffer->Bild()))
+            << "copied picture differs\n" << bericht();
+    }
+
+    // A heading and one row for every angle of the scrollbar.
+    void tabelle_speichern()
+    {
+        QFile::remove(ordner_.filePath(QStringLiteral("datei")));
+        menue(form_->TabelleSpeichern1);
+        if (datei_.isEmpty()) return;
+        QFile tabelle(datei_);
+        ASSERT_TRUE(tabelle.open(QIODevice::ReadOnly)) << bericht();
+        ASSERT_EQ(tabelle.readAll().count('\n'), Winkelregler.Max - Winkelregler.Min + 2) << bericht();
     }
 
     // The window closes with the exit command, which also closes the help;
@@ -278,17 +339,18 @@ protected:
                 for (int x = r.left(); x <= r.right(); ++x)
                     if (ist[x] != soll[x]) return abweichung(x, y, soll[x]);
             }
+        const std::vector<QRgb> farbzeile(std::size_t(std::max(flaeche->width(), 0)), fensterfarbe);
         for (const QRect& r : sichtbar.subtracted(kopie))
             for (int y = r.top(); y <= r.bottom(); ++y) {
                 const QRgb* ist = reinterpret_cast<const QRgb*>(gezeigt.constScanLine(y + versatz.y())) + versatz.x();
+                if (std::memcmp(ist + r.left(), farbzeile.data(), std::size_t(r.width()) * 4) == 0) continue;
                 for (int x = r.left(); x <= r.right(); ++x)
                     if (ist[x] != fensterfarbe) return abweichung(x, y, fensterfarbe);
             }
     }
 
-    // `anzahl` random actions; the window is compared after every
-    // `fenster_alle`-th action and after every Reset.
-    void laufen(unsigned long saat, int anzahl, int fenster_alle)
+    // `anzahl` random actions, each followed by all checks.
+    void laufen(unsigned long saat, int anzahl)
     {
         const char* vorgabe = std::getenv("LUMIRAX_DAUERLAUF_SAAT");
         saat_ = vorgabe ? std::strtoul(vorgabe, nullptr, 10) : saat;
@@ -304,10 +366,8 @@ protected:
             if (reset) {
                 ASSERT_TRUE(Bildpuffer->Bild() == start_bild_) << "not the start picture\n" << bericht();
             }
-            if (reset || nummer_ % fenster_alle == 0) {
-                fenster_pruefen();
-                ASSERT_FALSE(HasFatalFailure());
-            }
+            fenster_pruefen();
+            ASSERT_FALSE(HasFatalFailure());
         }
     }
 
@@ -321,17 +381,19 @@ protected:
     int nummer_ = 0;
     std::deque<std::string> letzte_;
     QImage start_bild_;
+    QTemporaryDir ordner_;
+    QString datei_;
 };
 
-// Every action followed by a full comparison of what the window shows.
+// A short run of its own seed, to find a fault in the picture shown soon.
 TEST_F(Dauerlauf, TheWindowShowsTheBitmapAfterEveryAction)
 {
-    laufen(20261222, 3000, 1);
+    laufen(20261222, 3000);
 }
 
 TEST_F(Dauerlauf, ManyActionsKeepStateReadoutsAndPictureRight)
 {
-    laufen(20261223, Aktionen_im_Dauerlauf, 97);
+    laufen(20261223, Aktionen_im_Dauerlauf);
 }
 
 } // namespace
