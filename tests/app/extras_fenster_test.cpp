@@ -166,6 +166,34 @@ TEST_F(Extrafenster, MarkedAnglesAreTheOpticsOwn)
     }
 }
 
+// The marks' labels stay legible for every index: within the plot and never
+// one over the other, also where both lines crowd the left edge (small n),
+// in the window as it opens and resized.
+TEST_F(Extrafenster, MarkLabelsStandSideBySideForEveryIndex)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    for (const QSize groesse : {QSize(), QSize(900, 700), QSize(1600, 900)}) {
+        if (groesse.isValid()) k->resize(groesse);
+        QCoreApplication::processEvents();
+        const QRectF flaeche(k->Flaeche->rect());
+        for (int position = Brechzahlregler.Min; position <= Brechzahlregler.Max; ++position) {
+            const TKurven kurven = kurven_berechnen(position / 100.0);
+            const std::vector<TMarkenbeschriftung> b = marken_beschriftungen(flaeche, kurven, k->Flaeche);
+            SCOPED_TRACE(std::to_string(k->Flaeche->width()) + " n = " + std::to_string(position));
+            ASSERT_EQ(b.size(), std::size_t(kurven.brewster_grad.has_value()) + kurven.grenz_grad.has_value());
+            for (const TMarkenbeschriftung& m : b) {
+                EXPECT_TRUE(flaeche.contains(m.rahmen)) << m.text.toStdString();
+                EXPECT_GT(m.rahmen.width(), 0);
+            }
+            if (b.size() == 2) {
+                EXPECT_EQ(b[0].text, brewster_beschriftung(*kurven.brewster_grad));
+                EXPECT_EQ(b[1].text, grenzwinkel_beschriftung(*kurven.grenz_grad));
+                EXPECT_LT(b[0].rahmen.right(), b[1].rahmen.left());
+            }
+        }
+    }
+}
+
 TEST_F(Extrafenster, ClickAndDragInThePlotSetTheAngleScrollbar)
 {
     TKurvenfenster* k = kurven_oeffnen();
