@@ -6,6 +6,7 @@
 #include "optics/zustand.h"
 #include "toolkit/bitbtn.h"
 #include "toolkit/button.h"
+#include "toolkit/fensterverwaltung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
@@ -131,12 +132,20 @@ void THauptform::showEvent(QShowEvent* ereignis)
     if (!gezeigt_) {
         gezeigt_ = true;
         // A window manager maximizes the window and gives it a frame; where
-        // none runs, the window is given the screen's free area itself.
+        // none runs, the window is given the screen's free area itself. A
+        // window manager that took the window over only after it was shown
+        // (started together with the program) may leave it at its size: then
+        // the window asks again.
         QTimer::singleShot(300, this, [this] {
             QScreen* schirm = screen();
-            if (schirm && isMaximized() && frameGeometry() == geometry() &&
-                frameGeometry().size() != schirm->availableGeometry().size())
+            if (!schirm || !isMaximized() || frameGeometry().size() == schirm->availableGeometry().size())
+                return;
+            if (fensterverwaltung_laeuft()) {
+                setWindowState(Qt::WindowNoState);
+                setWindowState(Qt::WindowMaximized);
+            } else if (frameGeometry() == geometry()) {
                 setGeometry(schirm->availableGeometry());
+            }
         });
     }
     QMainWindow::showEvent(ereignis);

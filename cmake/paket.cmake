@@ -24,8 +24,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beyond the libraries: the fonts the window's texts and arrows are drawn
-# with, and Qt's German texts. Qt's X11 platform plugin comes with libqt6gui6
+# Beyond the libraries: the fonts of the window's texts (Liberation) and of
+# the theory pages and Qt's own texts (DejaVu), and Qt's German texts. Qt's X11 platform plugin comes with libqt6gui6
 # on Debian 12, which the libraries already bring.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
