@@ -17,22 +17,33 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <string>
 #include <vector>
 
 namespace {
 
+// Where the dialog opens: the user's pictures or documents folder, else the
+// home folder; not the working folder the program was started from.
+QString startordner(const QString& endung)
+{
+    const QString ordner = QStandardPaths::writableLocation(
+        endung == QLatin1String("png") ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
+    return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : QDir::homePath();
+}
+
 QString datei_waehlen(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter,
                       const QString& endung)
 {
-    QFileDialog dialog(eltern, titel, QString(), filter);
+    QFileDialog dialog(eltern, titel, startordner(endung), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(endung);

@@ -1,6 +1,6 @@
 #include "app/kurvenfenster.h"
 
-#include "app/fensterrahmen.h"
+#include "app/fensterplatz.h"
 #include "optics/anzeige.h"
 #include "toolkit/scrollbar.h"
 #include "toolkit/zugang.h"
@@ -189,14 +189,11 @@ void TKurvenfenster::folgen()
 
 void TKurvenfenster::showEvent(QShowEvent* ereignis)
 {
-    if (!platziert_ && parentWidget() != nullptr) {
-        // Beside the picture: in the lower right corner of the main window,
+    if (!platziert_) {
+        // Right of the main window, or over the picture's lower right corner,
         // clear of the angle panel at its top.
         platziert_ = true;
-        const QRect haupt = parentWidget()->geometry();
-        const QSize rahmen = rahmen_schaetzen(*this);
-        move(haupt.right() - width() - rahmen.width() - skalierung_(16),
-             haupt.bottom() - height() - rahmen.height() - skalierung_(16));
+        neben_platzieren(*this, TSeite::rechts, skalierung_(16));
     }
     // Connected only while shown: a hidden window costs the main window's
     // handlers nothing.

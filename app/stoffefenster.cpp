@@ -1,6 +1,6 @@
 #include "app/stoffefenster.h"
 
-#include "app/fensterrahmen.h"
+#include "app/fensterplatz.h"
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
 #include "optics/stoffe.h"
@@ -89,6 +89,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     Eingestellt->setObjectName(QStringLiteral("Eingestellt"));
     Eingestellt->setWordWrap(true);
     Eingestellt->setTextFormat(Qt::PlainText);
+    Eingestellt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Brewster = new QPushButton(QStringLiteral("&Brewster-Winkel einstellen"), this);
     Brewster->setObjectName(QStringLiteral("Brewster"));
@@ -98,6 +99,11 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     Winkelmeldung->setObjectName(QStringLiteral("Winkelmeldung"));
     Winkelmeldung->setWordWrap(true);
     Winkelmeldung->setTextFormat(Qt::PlainText);
+    Winkelmeldung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for two lines each, so that a longer message moves no button
+    // away from under the pointer.
+    for (QLabel* meldung : {Eingestellt, Winkelmeldung})
+        meldung->setMinimumHeight(2 * meldung->fontMetrics().lineSpacing());
 
     Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
@@ -145,7 +151,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    resize(skalierung_(460), skalierung_(520));
+    resize(skalierung_(520), skalierung_(540));
 }
 
 double TStoffefenster::nanometer() const
@@ -167,7 +173,6 @@ void TStoffefenster::zeilen_fuellen()
 {
     const QSignalBlocker still(Liste);
     Liste->clear();
-    const QString farbe = Wellenlaenge->currentText().section(QLatin1Char(' '), 0, 1);
     int nummer = 0;
     for (const TStoff& stoff : stoffe()) {
         // Air to air is one row; every other material both ways.
@@ -178,8 +183,8 @@ void TStoffefenster::zeilen_fuellen()
             eintrag->setData(Hinausrolle, hinaus);
             const std::optional<double> n = brechzahl_der_zeile(Liste->count() - 1);
             if (!n) {
-                eintrag->setText(QStringLiteral("%1: bei %2 nicht bekannt (nur bei 589.3 nm)")
-                                     .arg(uebergang(stoff, hinaus), farbe));
+                eintrag->setText(QStringLiteral("%1: nur bei %2 nm bekannt")
+                                     .arg(uebergang(stoff, hinaus), text(zahl_formatieren(Natrium_D_Nanometer, 1, 1))));
                 eintrag->setFlags(Qt::NoItemFlags);
                 continue;
             }
@@ -195,48 +200,75 @@ void TStoffefenster::zeilen_fuellen()
         Liste->setCurrentRow(zeile_);
 }
 
+void TStoffefenster::meldung_setzen(QLabel* meldung, const QString& text_der_meldung)
+{
+    meldung->setText(text_der_meldung);
+    zugang_benennen(meldung, text_der_meldung);
+}
+
 void TStoffefenster::gewaehlt()
 {
     const int zeile = zeile_;
     if (zeile < 0) return;
+    const QListWidgetItem* eintrag = Liste->item(zeile);
+    const TStoff& stoff = stoffe()[static_cast<std::size_t>(eintrag->data(Stoffrolle).toInt())];
     const std::optional<double> n = brechzahl_der_zeile(zeile);
     if (!n) {
-        Eingestellt->setText(QStringLiteral("F\u00FCr %1 ist bei %2 nm kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
-                                 .arg(QString::fromUtf8(stoffe()[static_cast<std::size_t>(
-                                                             Liste->item(zeile)->data(Stoffrolle).toInt())].Name),
-                                      text(zahl_formatieren(nanometer(), 1, 1)),
-                                      zweistellig(brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler))));
-        zugang_benennen(Eingestellt, Eingestellt->text());
+        stoff_brechzahl_ = brechzahl_.Position();
+        meldung_setzen(Eingestellt, QStringLiteral("F\u00FCr %1 ist bei %2 kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
+                                        .arg(QString::fromUtf8(stoff.Name), wellenlaenge_text(),
+                                             zweistellig(stoff_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler))));
         return;
     }
     const int position = naechste_brechzahlposition(*n);
+    // Known before the scrollbar reports the change back.
+    stoff_brechzahl_ = position;
     // Through the scrollbar, whose change handler recomputes the main window.
     brechzahl_.setPosition(position);
-    const QListWidgetItem* eintrag = Liste->item(zeile);
-    const TStoff& stoff = stoffe()[static_cast<std::size_t>(eintrag->data(Stoffrolle).toInt())];
-    Eingestellt->setText(QStringLiteral("Eingestellt: Rel. Brechzahl %1 (%2 bei %3 nm: n = %4)")
-                             .arg(zweistellig(position / static_cast<double>(Brechzahlregler.Teiler)),
-                                  uebergang(stoff, eintrag->data(Hinausrolle).toBool()),
-                                  text(zahl_formatieren(nanometer(), 1, 1)), vierstellig(*n)));
-    zugang_benennen(Eingestellt, Eingestellt->text());
+    meldung_setzen(Eingestellt, QStringLiteral("Eingestellt: Rel. Brechzahl %1 (%2 bei %3: n\u00A0=\u00A0%4)")
+                                    .arg(zweistellig(position / static_cast<double>(Brechzahlregler.Teiler)),
+                                         uebergang(stoff, eintrag->data(Hinausrolle).toBool()), wellenlaenge_text(),
+                                         vierstellig(*n)));
 }
 
-void TStoffefenster::knoepfe_anpassen()
+QString TStoffefenster::wellenlaenge_text() const
 {
-    const double n = brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler);
+    return text(zahl_formatieren(nanometer(), 1, 1)) + QStringLiteral("\u00A0nm");
+}
+
+void TStoffefenster::brechzahl_gefolgt()
+{
+    const int position = brechzahl_.Position();
+    const double n = position / static_cast<double>(Brechzahlregler.Teiler);
     Brewster->setEnabled(brewsterwinkel(n).has_value());
     Grenzwinkel->setEnabled(grenzwinkel(n).has_value());
+    // Set elsewhere (the main window, Reset): the messages name an index
+    // that no longer holds, and the chosen row is no longer what is set.
+    if (winkel_brechzahl_ >= 0 && winkel_brechzahl_ != position) {
+        winkel_brechzahl_ = -1;
+        meldung_setzen(Winkelmeldung, QString());
+    }
+    if (stoff_brechzahl_ >= 0 && stoff_brechzahl_ != position) {
+        stoff_brechzahl_ = -1;
+        zeile_ = -1;
+        const QSignalBlocker still(Liste);
+        Liste->clearSelection();
+        meldung_setzen(Eingestellt, QStringLiteral("Rel. Brechzahl %1 im Hauptfenster eingestellt; kein Stoff gew\u00E4hlt.")
+                                        .arg(zweistellig(n)));
+    }
 }
 
 void TStoffefenster::winkel_einstellen(const QString& name, double grad)
 {
     const int position = std::clamp(regler_position(Winkelregler, grad), Winkelregler.Min, Winkelregler.Max);
+    winkel_brechzahl_ = brechzahl_.Position();
     winkel_.setPosition(position);
-    const double n = brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler);
-    Winkelmeldung->setText(QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3 \u00B0, eingestellt %4")
-                               .arg(name, zweistellig(n), zweistellig(grad),
-                                    text(grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))));
-    zugang_benennen(Winkelmeldung, Winkelmeldung->text());
+    const double n = winkel_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler);
+    // A value and its unit kept on one line.
+    const QString eingestellt = text(grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))
+                                    .replace(QStringLiteral(" \u00B0"), QStringLiteral("\u00A0\u00B0"));
+    meldung_setzen(Winkelmeldung, QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3\u00A0\u00B0, eingestellt %4")
+                                      .arg(name, zweistellig(n), zweistellig(grad), eingestellt));
 }
 
 void TStoffefenster::brewster_einstellen()
@@ -255,17 +287,15 @@ void TStoffefenster::grenzwinkel_einstellen()
 
 void TStoffefenster::showEvent(QShowEvent* ereignis)
 {
-    if (!platziert_ && parentWidget() != nullptr) {
-        // Beside the picture, at the main window's left edge below the
-        // reflectance panel.
+    if (!platziert_) {
+        // Left of the main window, or over the picture's lower left corner,
+        // below the reflectance panel.
         platziert_ = true;
-        const QRect haupt = parentWidget()->geometry();
-        const QSize rahmen = rahmen_schaetzen(*this);
-        move(haupt.left() + skalierung_(16), haupt.bottom() - height() - rahmen.height() - skalierung_(16));
+        neben_platzieren(*this, TSeite::links, skalierung_(16));
     }
     if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TStoffefenster::knoepfe_anpassen);
-    knoepfe_anpassen();
+        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TStoffefenster::brechzahl_gefolgt);
+    brechzahl_gefolgt();
     QWidget::showEvent(ereignis);
 }
 

@@ -42,7 +42,9 @@ protected:
 private:
     void zeilen_fuellen();
     void gewaehlt();
-    void knoepfe_anpassen();
+    void brechzahl_gefolgt();
+    void meldung_setzen(QLabel* meldung, const QString& text);
+    QString wellenlaenge_text() const;
     void brewster_einstellen();
     void grenzwinkel_einstellen();
     void winkel_einstellen(const QString& name, double grad);
@@ -53,5 +55,8 @@ private:
     TSkalierung skalierung_;
     QMetaObject::Connection brechzahl_verbindung_;
     int zeile_ = -1; // the chosen row, or none
+    // The index position each message speaks of, or none.
+    int stoff_brechzahl_ = -1;
+    int winkel_brechzahl_ = -1;
     bool platziert_ = false;
 };

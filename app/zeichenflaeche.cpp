@@ -2,27 +2,69 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 TZeichenflaeche::TZeichenflaeche(QWidget* parent, std::function<void()> malen)
-    : QWidget(parent), malen_(std::move(malen)), canvas_(&bild_, [this] { bild_gezeichnet(); })
+    : QWidget(parent), malen_(std::move(malen)), canvas_(static_cast<TAnzeige*>(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TZeichenflaeche::bild_gezeichnet()
+QRect TZeichenflaeche::kopie_im_fenster() const
 {
+    if (quelle_.expired()) return QRect();
+    return QRect(ziel_ort_, quelle_rechteck_.size()) & rect();
+}
+
+QImage TZeichenflaeche::Bild() const
+{
+    QImage bild(size(), QImage::Format_RGB32);
+    bild.fill(palette().color(QPalette::Base));
+    if (const auto quelle = quelle_.lock()) {
+        QPainter p(&bild);
+        p.drawImage(ziel_ort_, *quelle, quelle_rechteck_);
+    }
+    return bild;
+}
+
+void TZeichenflaeche::kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
+                                   const QRegion& geaendert)
+{
+    quelle_ = std::move(quelle);
+    quelle_rechteck_ = quelle_rechteck;
+    ziel_ort_ = ziel_ort;
     ++gezeichnet_;
+    if (!isVisible()) {
+        // Showing paints all of it.
+        offen_ = QRegion();
+        return;
+    }
+    // What the panels cover is painted when they uncover it.
+    offen_ = (offen_ + geaendert) & visibleRegion();
     if (im_malen_)
         return; // the running paint event shows it
+    if (offen_.isEmpty()) {
+        bild_gezeigt();
+        return;
+    }
     nur_zeigen_ = true;
-    repaint();
+    repaint(offen_);
     nur_zeigen_ = false;
+}
+
+void TZeichenflaeche::bild_gezeigt()
+{
+    if (zuletzt_gezeigt_ != gezeichnet_) {
+        zuletzt_gezeigt_ = gezeichnet_;
+        ++gezeigt_;
+    }
 }
 
 void TZeichenflaeche::paintEvent(QPaintEvent* ereignis)
 {
-    if (!nur_zeigen_) {
+    const QRegion bereich = ereignis->region();
+    const bool nachgereicht = nachreichen_ && bereich.subtracted(offen_).isEmpty();
+    nachreichen_ = false;
+    if (!nur_zeigen_ && !nachgereicht) {
         // Cleared also when drawing fails, so later pictures still show.
         struct Malen {
             bool& flagge;
@@ -31,24 +73,24 @@ void TZeichenflaeche::paintEvent(QPaintEvent* ereignis)
         } malen(im_malen_);
         malen_();
     }
+    const QRect kopie = kopie_im_fenster();
     QPainter p(this);
-    p.setClipRegion(ereignis->region());
-    p.drawImage(0, 0, bild_);
-    if (zuletzt_gezeigt_ != gezeichnet_) {
-        zuletzt_gezeigt_ = gezeichnet_;
-        ++gezeigt_;
+    // One plain copy per rectangle: a clip region would send the image
+    // through Qt's slower clipped path.
+    const QColor fensterfarbe = palette().color(QPalette::Base);
+    for (const QRect& r : bereich.subtracted(kopie)) p.fillRect(r, fensterfarbe);
+    if (const auto quelle = quelle_.lock()) {
+        const QPoint nach_quelle = quelle_rechteck_.topLeft() - ziel_ort_;
+        for (const QRect& r : bereich.intersected(kopie)) p.drawImage(r.topLeft(), *quelle, r.translated(nach_quelle));
     }
-}
-
-void TZeichenflaeche::resizeEvent(QResizeEvent* ereignis)
-{
-    // What the window showed stays where it was; new area gets the window colour.
-    QImage neu(ereignis->size(), QImage::Format_RGB32);
-    neu.fill(palette().color(QPalette::Base));
-    if (!bild_.isNull()) {
-        QPainter p(&neu);
-        p.drawImage(0, 0, bild_);
+    offen_ = (offen_ - bereich) & visibleRegion();
+    if (offen_.isEmpty())
+        bild_gezeigt();
+    else
+    {
+        // A paint of the window system's smaller than what its picture
+        // changed: the rest follows, without drawing the picture again.
+        nachreichen_ = true;
+        update(offen_);
     }
-    bild_ = neu;
-    canvas_.ziel_setzen(&bild_);
 }

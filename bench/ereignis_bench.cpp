@@ -5,6 +5,7 @@
 // part. The program's entry (main.cpp) prints events per second and the ratio
 // event/floor against the floor of szene_bench.cpp.
 
+#include "app/kurvenfenster.h"
 #include "app/zeichenflaeche.h"
 #include "bench/fenster.h"
 
@@ -17,10 +18,24 @@
 
 namespace {
 
-void Ereignis(benchmark::State& state)
+// The same steps with the window "Kurven R(α), T(α)" open beside the main
+// window: its cursor follows every step, its curves stay as they are.
+void ereignis_messen(benchmark::State& state, bool mit_kurven)
 {
     TFenster fenster(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TScrollBar* leiste = fenster.form->ScrollBar1;
+    if (mit_kurven) {
+        fenster.form->Kurven1->trigger();
+        TKurvenfenster* kurven = fenster.form->Kurvenfenster;
+        warten_bis([kurven] { return kurven->windowHandle() && kurven->windowHandle()->isExposed(); }, 5000);
+        // The angle keys go to the main window's scrollbar, as a user would
+        // press them there with the curves in view.
+        fenster.form->activateWindow();
+        warten_bis([&fenster] { return fenster.form->isActiveWindow(); }, 2000);
+        leiste->setFocus();
+        abgleichen();
+    }
+    const int berechnet = mit_kurven ? fenster.form->Kurvenfenster->Flaeche->berechnungen() : 0;
     // Back and forth between 35 and 55 degrees, so that every step changes
     // the picture. Which key raises the position is not assumed: the key
     // changes whenever a step has reached an end of that band.
@@ -44,6 +59,19 @@ void Ereignis(benchmark::State& state)
                    std::to_string(client.height()));
     if (fenster.form->Zeichenflaeche->gezeichnete_bilder() - vorher < static_cast<int>(state.iterations()))
         state.SkipWithError("an event drew no picture");
+    if (mit_kurven && (!fenster.form->Kurvenfenster->isVisible() ||
+                       fenster.form->Kurvenfenster->Flaeche->berechnungen() != berechnet))
+        state.SkipWithError("the curves window was closed or computed its curves again");
+}
+
+void Ereignis(benchmark::State& state)
+{
+    ereignis_messen(state, false);
+}
+
+void EreignisKurven(benchmark::State& state)
+{
+    ereignis_messen(state, true);
 }
 
 } // namespace
@@ -52,3 +80,5 @@ void gleich_messen(benchmark::internal::Benchmark* b);
 
 BENCHMARK(Ereignis)->Args({1920, 1080})->Apply(gleich_messen);
 BENCHMARK(Ereignis)->Args({3840, 2160})->Apply(gleich_messen);
+BENCHMARK(EreignisKurven)->Args({1920, 1080})->Apply(gleich_messen);
+BENCHMARK(EreignisKurven)->Args({3840, 2160})->Apply(gleich_messen);

@@ -63,8 +63,9 @@ void verhaeltnisse_zeigen(const std::map<std::string, double>& zeiten, const std
         const auto boden = zeiten.find("Boden/" + rest);
         int breite = 0, hoehe = 0;
         if (std::sscanf(rest.c_str(), "%d/%d", &breite, &hoehe) != 2) continue;
-        if (art == "Ereignis" && zeit > 0)
-            std::printf("events per second %dx%d (%s): %.0f\n", breite, hoehe, plattform, 1000.0 / zeit);
+        if (art.rfind("Ereignis", 0) == 0 && zeit > 0)
+            std::printf("events per second %dx%d (%s%s): %.0f\n", breite, hoehe, plattform,
+                        art == "Ereignis" ? "" : ", curves window open", 1000.0 / zeit);
         if (boden == zeiten.end() || boden->second <= 0) continue;
         std::printf("ratio %s/floor %dx%d (%s): %.2f\n", wort, breite, hoehe, plattform, zeit / boden->second);
     }
@@ -122,7 +123,9 @@ QtMessageHandler vorgabe_meldung = nullptr;
 
 void meldung(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
-    if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
+    if (text.contains(QLatin1String("does not support propagateSizeHints")) ||
+        text.contains(QLatin1String("does not support raise()")))
+        return;
     if (vorgabe_meldung) vorgabe_meldung(art, ort, text);
 }
 
@@ -154,6 +157,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&merker);
     verhaeltnisse_zeigen(merker.zeiten, "Durchgang", "pass", plattform.c_str());
     verhaeltnisse_zeigen(merker.zeiten, "Ereignis", "event", plattform.c_str());
+    verhaeltnisse_zeigen(merker.zeiten, "EreignisKurven", "event (curves window open)", plattform.c_str());
     benchmark::Shutdown();
     // Only when event benchmarks were among those run.
     bool ereignis = false;

@@ -7,7 +7,21 @@
 #include <array>
 #include <cstdint>
 
-QImage png_form(const QImage& bild)
+namespace {
+
+// 100 pixels per inch, what Qt records where no screen is known: the file
+// then says nothing of the screen it was saved from, and a picture saved
+// from the window equals the exported one byte for byte.
+constexpr int Punkte_je_Meter = 3937;
+
+QImage aufloesung_festlegen(QImage bild)
+{
+    bild.setDotsPerMeterX(Punkte_je_Meter);
+    bild.setDotsPerMeterY(Punkte_je_Meter);
+    return bild;
+}
+
+QImage palettenbild(const QImage& bild)
 {
     const QImage quelle = bild.hasAlphaChannel() ? bild.convertToFormat(QImage::Format_ARGB32)
                                                  : bild.convertToFormat(QImage::Format_RGB32);
@@ -47,6 +61,13 @@ QImage png_form(const QImage& bild)
     }
     index.setColorTable(palette);
     return index;
+}
+
+} // namespace
+
+QImage png_form(const QImage& bild)
+{
+    return aufloesung_festlegen(palettenbild(bild));
 }
 
 bool png_schreiben(const QImage& bild, QIODevice& geraet)

@@ -10,6 +10,7 @@ class QIODevice;
 // The form in which pictures are stored: with at most 256 distinct colours an
 // 8-bit palette image, else `bild` itself. Its pixels decode to exactly those
 // of `bild`; the scene's few colours make the file small and quick to write.
+// Its resolution is fixed, whatever screen `bild` was drawn for.
 QImage png_form(const QImage& bild);
 
 // `bild` in png_form as PNG into `geraet`.

@@ -3,6 +3,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 QColor qt_farbe(TColor farbe)
@@ -52,6 +53,46 @@ const QImage& schraffur(TGeraetekontext& dc, QColor farbe)
 }
 
 } // namespace
+
+void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl)
+{
+    if (!dc.hat_bild()) return;
+    const TPen& stift = dc.canvas->Pen;
+    const TBrush& pinsel = dc.canvas->Brush;
+    QRect kasten;
+    if (punkte != nullptr && anzahl > 0) {
+        std::int64_t links = punkte[0].x(), rechts = links, oben = punkte[0].y(), unten = oben;
+        for (int i = 1; i < anzahl; ++i) {
+            links = std::min<std::int64_t>(links, punkte[i].x());
+            rechts = std::max<std::int64_t>(rechts, punkte[i].x());
+            oben = std::min<std::int64_t>(oben, punkte[i].y());
+            unten = std::max<std::int64_t>(unten, punkte[i].y());
+        }
+        // Fills stay within their corners; a line of width w reaches w/2
+        // beside itself, and a mitred corner at most w beyond its point.
+        const std::int64_t rand = 2 * std::int64_t(wirksame_breite(stift)) + 1;
+        const QRect bild = dc.ziel->rect();
+        links = std::max<std::int64_t>(links - rand, bild.left());
+        oben = std::max<std::int64_t>(oben - rand, bild.top());
+        rechts = std::min<std::int64_t>(rechts + rand, bild.right());
+        unten = std::min<std::int64_t>(unten + rand, bild.bottom());
+        if (links <= rechts && oben <= unten) kasten = QRect(QPoint(int(links), int(oben)), QPoint(int(rechts), int(unten)));
+    }
+    // A solid line does not use the brush: its settings would only make
+    // equal lines differ.
+    const bool mit_pinsel = art == apPolygon || stift.Style != psSolid;
+    dc.protokoll.aufnehmen({int(art), int(stift.Color), int(stift.Style), stift.Width, int(stift.Mode),
+                            mit_pinsel ? int(pinsel.Color) : 0, mit_pinsel ? int(pinsel.Style) : 0},
+                           punkte, anzahl, kasten);
+}
+
+void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte, int anzahl)
+{
+    if (!dc.hat_bild()) return;
+    dc.punkte_puffer.clear();
+    for (int i = 0; punkte != nullptr && i < anzahl; ++i) dc.punkte_puffer.emplace_back(punkte[i].X, punkte[i].Y);
+    aufruf_aufnehmen(dc, art, dc.punkte_puffer.data(), static_cast<int>(dc.punkte_puffer.size()));
+}
 
 bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
 {

@@ -9,16 +9,39 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+// The kinds of drawing call in a TZeichenprotokoll.
+enum TAufrufart { apLinie = 1, apPolygon, apLinienzug, apRechteck };
 
 struct TGeraetekontext {
     TGeraetekontext(TCanvas* canvas_, QImage* ziel_, std::function<void()> nach_zeichnen_)
         : canvas(canvas_), ziel(ziel_), nach_zeichnen(std::move(nach_zeichnen_))
     {
+        // What the image held before it was given to the canvas is unknown.
+        protokoll.unbestimmt_machen();
     }
 
     TCanvas* canvas;
     QImage* ziel;
     std::function<void()> nach_zeichnen;
+    // A window's canvas has no image but passes copies on to this.
+    TAnzeige* anzeige = nullptr;
+
+    // The calls on `ziel` since its last full clear.
+    TZeichenprotokoll protokoll;
+    // Lives as long as this context: windows that show the image hold it weakly.
+    std::shared_ptr<char> lebenszeichen = std::make_shared<char>();
+    std::vector<QPoint> punkte_puffer;
+
+    // A window's canvas: what its last copy showed, so that the next copy
+    // can tell the window what changed.
+    TZeichenprotokoll gezeigt;
+    bool gezeigt_bekannt = false;
+    QSize gezeigt_quellgroesse;
+    QRect gezeigt_rechteck;
+    QPoint gezeigt_versatz;
     // Where the next LineTo starts.
     QPoint stiftposition{0, 0};
     // The hatch tile of the last hatched brush, and its colour.
@@ -33,6 +56,11 @@ struct TGeraetekontext {
 };
 
 QColor qt_farbe(TColor farbe);
+
+// Records a pen-and-brush call through the points on the context's image,
+// with a box that holds every pixel it may set.
+void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl);
+void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte, int anzahl);
 
 // Opens `maler` on the context's image with the canvas's current pen and
 // brush in force. False when there is nothing to draw on.

@@ -9,6 +9,11 @@ TCanvas::TCanvas(QImage* ziel, std::function<void()> nach_zeichnen)
 {
 }
 
+TCanvas::TCanvas(TAnzeige* anzeige) : kontext_(std::make_unique<TGeraetekontext>(this, nullptr, nullptr))
+{
+    kontext_->anzeige = anzeige;
+}
+
 TCanvas::~TCanvas() = default;
 
 void TCanvas::MoveTo(int x, int y)
@@ -20,6 +25,8 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint von = kontext_->stiftposition;
     kontext_->stiftposition = QPoint(x, y);
+    const QPoint strecke[2] = {von, kontext_->stiftposition};
+    aufruf_aufnehmen(*kontext_, apLinie, strecke, 2);
     QPainter maler;
     if (!stift_wirkungslos(*kontext_) && maler_oeffnen(maler, *kontext_)) {
         strecke_zeichnen(maler, von, kontext_->stiftposition, Pen.Width);
@@ -30,6 +37,7 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Polygon(const TPoint* punkte, int anzahl)
 {
+    aufruf_aufnehmen(*kontext_, apPolygon, punkte, anzahl);
     QPainter maler;
     if (punkte != nullptr && anzahl >= 2 && maler_oeffnen(maler, *kontext_)) {
         QPolygon flaeche(anzahl);
@@ -52,12 +60,22 @@ HDC TCanvas::Handle()
     return kontext_.get();
 }
 
-void TCanvas::ziel_setzen(QImage* ziel)
+void TCanvas::ziel_setzen(QImage* ziel, bool weiss)
 {
     kontext_->ziel = ziel;
+    kontext_->protokoll.leeren();
+    if (!weiss) kontext_->protokoll.unbestimmt_machen();
 }
 
-TBitmap::TBitmap() : canvas_(&bild_) {}
+const TZeichenprotokoll& TCanvas::Protokoll() const
+{
+    return kontext_->protokoll;
+}
+
+TBitmap::TBitmap() : canvas_(&bild_)
+{
+    canvas_.ziel_setzen(&bild_, true);
+}
 
 TBitmap::~TBitmap() = default;
 
@@ -89,7 +107,7 @@ void TBitmap::setWidth(int breite)
     if (breite == breite_) return;
     breite_ = breite;
     bild_ = neues_bild(breite_, hoehe_);
-    canvas_.ziel_setzen(&bild_);
+    canvas_.ziel_setzen(&bild_, true);
 }
 
 void TBitmap::setHeight(int hoehe)
@@ -98,7 +116,7 @@ void TBitmap::setHeight(int hoehe)
     if (hoehe == hoehe_) return;
     hoehe_ = hoehe;
     bild_ = neues_bild(breite_, hoehe_);
-    canvas_.ziel_setzen(&bild_);
+    canvas_.ziel_setzen(&bild_, true);
 }
 
 TCanvas& TBitmap::Canvas()

@@ -16,9 +16,13 @@
 #include "toolkit/punkt.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 enum TPenStyle { psSolid, psDot, psDashDot };
 enum TPenMode { pmCopy, pmMaskNotPen };
@@ -40,11 +44,64 @@ struct TBrush {
 struct TGeraetekontext;
 using HDC = TGeraetekontext*;
 
+// The drawing calls on an image since it was last cleared whole: for each
+// call its parameters and a box that holds every pixel it may have set. Two
+// images of one size, each cleared and then drawn by such a record, can
+// differ only inside the boxes of the calls in which the records differ.
+class TZeichenprotokoll {
+public:
+    // The image is uniform again: no call recorded.
+    void leeren();
+    // A call whose effect its parameters do not describe (a copy from another
+    // image): until the next clear the record says nothing.
+    void unbestimmt_machen() { bestimmt_ = false; }
+    bool bestimmt() const { return bestimmt_; }
+    int Anzahl() const { return static_cast<int>(eintraege_.size()); }
+    QRect Kasten(int i) const { return eintraege_[std::size_t(i)].kasten; }
+
+    // One call: its kind and settings in `kopf`, then its points.
+    void aufnehmen(std::initializer_list<int> kopf, const QPoint* punkte, int anzahl, const QRect& kasten);
+
+private:
+    friend std::optional<QRegion> unterschied(const TZeichenprotokoll& alt, const TZeichenprotokoll& neu);
+
+    struct TEintrag {
+        int anfang;
+        int laenge;
+        QRect kasten;
+    };
+    std::vector<int> werte_;
+    std::vector<TEintrag> eintraege_;
+    bool bestimmt_ = true;
+};
+
+// Where two images drawn by these records may differ: the union of the old
+// and the new box of every call that differs, and the boxes of the calls
+// only one of them has. None when either record says nothing.
+std::optional<QRegion> unterschied(const TZeichenprotokoll& alt, const TZeichenprotokoll& neu);
+
+// A window's client area as the target of block copies. It keeps no pixels
+// of its own: it shows the bitmap copied into it, and is told which part of
+// that may differ from what it showed after the previous copy.
+class TAnzeige {
+public:
+    virtual ~TAnzeige() = default;
+    virtual QSize Groesse() const = 0;
+    // `quelle_rechteck` of `quelle` now shows at `ziel_ort`; outside
+    // `geaendert` (in the target's coordinates) the window already shows it.
+    // `quelle` stays valid as long as the weak pointer does.
+    virtual void kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
+                              const QRegion& geaendert) = 0;
+};
+
 class TCanvas {
 public:
     // `ziel` is the image drawn on; `nach_zeichnen`, when set, runs after
     // every drawing call (a window canvas uses it to show what was drawn).
     explicit TCanvas(QImage* ziel, std::function<void()> nach_zeichnen = {});
+    // A window's canvas: it takes block copies (BitBlt) and passes them on;
+    // it has no pixels to draw lines or fills on.
+    explicit TCanvas(TAnzeige* anzeige);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -59,8 +116,12 @@ public:
 
     HDC Handle();
 
-    // Point the canvas at another image (a bitmap that was resized).
-    void ziel_setzen(QImage* ziel);
+    // Point the canvas at another image (a bitmap that was resized); `weiss`
+    // when that image is all white, as after a full clear.
+    void ziel_setzen(QImage* ziel, bool weiss = false);
+
+    // The drawing calls on the image since its last full clear.
+    const TZeichenprotokoll& Protokoll() const;
 
 private:
     std::unique_ptr<TGeraetekontext> kontext_;

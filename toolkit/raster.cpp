@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
 {
@@ -16,7 +17,10 @@ bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
         const QRect flaeche = QRect(x, y, breite, hoehe) & bild.rect();
         if (flaeche == bild.rect()) {
             bild.fill(0xFFFFFFFFu);
+            dc->protokoll.leeren();
         } else if (!flaeche.isEmpty()) {
+            const QPoint ecken[2] = {flaeche.topLeft(), flaeche.bottomRight()};
+            dc->protokoll.aufnehmen({int(apRechteck)}, ecken, 2, flaeche);
             QPainter maler(&bild);
             maler.setCompositionMode(QPainter::CompositionMode_Source);
             maler.fillRect(flaeche, Qt::white);
@@ -29,6 +33,7 @@ bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
 bool Polyline(HDC dc, const TPoint* punkte, int anzahl)
 {
     if (dc == nullptr) return false;
+    aufruf_aufnehmen(*dc, apLinienzug, punkte, anzahl);
     QPainter maler;
     if (!stift_wirkungslos(*dc) && maler_oeffnen(maler, *dc)) {
         linienzug_zeichnen(maler, punkte, anzahl, false, dc->canvas->Pen.Width);
@@ -68,17 +73,44 @@ void rechteck_kopieren(QImage& ziel, QPoint ziel_ort, const QImage& quelle, cons
     }
 }
 
+// A copy into a window: the window is told which part of it may differ from
+// what its previous copy of the same kind showed.
+void in_anzeige_kopieren(TGeraetekontext& ziel, TGeraetekontext& quelle, const QRect& lesbar, QPoint versatz)
+{
+    const bool wie_zuvor = ziel.gezeigt_bekannt && ziel.gezeigt_quellgroesse == quelle.ziel->size() &&
+                           ziel.gezeigt_rechteck == lesbar && ziel.gezeigt_versatz == versatz;
+    std::optional<QRegion> geaendert;
+    if (wie_zuvor) geaendert = unterschied(ziel.gezeigt, quelle.protokoll);
+    const QRegion bereich = geaendert ? (*geaendert & lesbar).translated(versatz) : QRegion(lesbar.translated(versatz));
+    ziel.gezeigt = quelle.protokoll;
+    ziel.gezeigt_bekannt = true;
+    ziel.gezeigt_quellgroesse = quelle.ziel->size();
+    ziel.gezeigt_rechteck = lesbar;
+    ziel.gezeigt_versatz = versatz;
+    ziel.anzeige->kopie_zeigen(std::shared_ptr<const QImage>(quelle.lebenszeichen, quelle.ziel), lesbar,
+                               lesbar.topLeft() + versatz, bereich);
+}
+
 } // namespace
 
 bool BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, TRasterOp rop)
 {
     if (ziel == nullptr || quelle == nullptr || rop != SRCCOPY) return false;
+    const QPoint versatz(x - qx, y - qy);
+    if (ziel->anzeige != nullptr && quelle->hat_bild()) {
+        const QRect lesbar = QRect(qx, qy, breite, hoehe) & quelle->ziel->rect() &
+                             QRect(QPoint(0, 0), ziel->anzeige->Groesse()).translated(-versatz);
+        if (!lesbar.isEmpty()) in_anzeige_kopieren(*ziel, *quelle, lesbar, versatz);
+        return true;
+    }
     if (ziel->hat_bild() && quelle->hat_bild()) {
         // Clip in source coordinates to both images, then shift to the target.
-        const QPoint versatz(x - qx, y - qy);
         const QRect lesbar = QRect(qx, qy, breite, hoehe) & quelle->ziel->rect() &
                              ziel->ziel->rect().translated(-versatz);
-        if (!lesbar.isEmpty()) rechteck_kopieren(*ziel->ziel, lesbar.topLeft() + versatz, *quelle->ziel, lesbar);
+        if (!lesbar.isEmpty()) {
+            rechteck_kopieren(*ziel->ziel, lesbar.topLeft() + versatz, *quelle->ziel, lesbar);
+            ziel->protokoll.unbestimmt_machen();
+        }
     }
     ziel->gezeichnet();
     return true;

@@ -153,21 +153,17 @@ void kurve_zeichnen(QPainter& maler, const QRectF& feld, const TKurven& kurven, 
     maler.drawPolyline(linie);
 }
 
-// A mark: a dashed line across the axes and its label above them, beginning at
-// the line (links = false) or ending there (links = true).
-void marke_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld, double grad, const QString& text,
-                    bool links, double e)
+// A mark: a dashed line across the axes and its label above them, where
+// marken_beschriftungen puts it.
+void marke_zeichnen(QPainter& maler, const QRectF& feld, double grad, const TMarkenbeschriftung& beschriftung,
+                    double e)
 {
     const double x = x_bei(feld, grad);
     maler.setPen(stift(Markenfarbe, e * 0.1, Qt::DashLine));
     maler.drawLine(QPointF(x, feld.top() - e * 0.5), QPointF(x, feld.bottom()));
     maler.setFont(schrift(e * 0.9));
-    const QFontMetricsF m(maler.font(), maler.device());
-    const double breite = m.horizontalAdvance(text);
-    double anfang = links ? x - e * 0.2 - breite : x + e * 0.2;
-    anfang = std::clamp(anfang, flaeche.left() + e * 0.2, flaeche.right() - e * 0.2 - breite);
     maler.setPen(Markenfarbe);
-    maler.drawText(QPointF(anfang, feld.top() - e * 0.55), text);
+    maler.drawText(QPointF(beschriftung.rahmen.left(), feld.top() - e * 0.55), beschriftung.text);
 }
 
 void cursor_zeichnen(QPainter& maler, const QRectF& feld, const TKurven& kurven, double grad, double e)
@@ -243,6 +239,36 @@ double x_bei_winkel(const QRectF& flaeche, double grad)
     return x_bei(kurvenfeld(flaeche), grad);
 }
 
+std::vector<TMarkenbeschriftung> marken_beschriftungen(const QRectF& flaeche, const TKurven& kurven,
+                                                       const QPaintDevice* geraet)
+{
+    const double e = einheit(flaeche);
+    const QRectF feld = kurvenfeld(flaeche);
+    const QFont f = schrift(e * 0.9);
+    const QFontMetricsF m = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
+    const double grundlinie = feld.top() - e * 0.55;
+    std::vector<TMarkenbeschriftung> beschriftungen;
+    // Where the label may begin at the earliest: right of the one before.
+    double frei_ab = flaeche.left() + e * 0.2;
+    auto setzen = [&](double grad, const QString& text, bool links) {
+        const double x = x_bei(feld, grad);
+        const double breite = m.horizontalAdvance(text);
+        // Beginning at its line, or ending there where two marks share the row.
+        double anfang = links ? x - e * 0.2 - breite : x + e * 0.2;
+        anfang = std::min(std::max(anfang, frei_ab), flaeche.right() - e * 0.2 - breite);
+        beschriftungen.push_back({QRectF(anfang, grundlinie - m.ascent(), breite, m.height()), text});
+        frei_ab = anfang + breite + e * 0.6;
+    };
+    // Both marks stand close together for n < 1: the Brewster angle's label
+    // ends at its line, the critical angle's begins at its own, and for a
+    // small n, where both lines crowd the left edge, it moves right past the
+    // first.
+    const bool beide = kurven.brewster_grad && kurven.grenz_grad;
+    if (kurven.brewster_grad) setzen(*kurven.brewster_grad, brewster_beschriftung(*kurven.brewster_grad), beide);
+    if (kurven.grenz_grad) setzen(*kurven.grenz_grad, grenzwinkel_beschriftung(*kurven.grenz_grad), false);
+    return beschriftungen;
+}
+
 QString brewster_beschriftung(double grad)
 {
     return QStringLiteral("Brewster-Winkel ") + grad_text(grad);
@@ -267,14 +293,10 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
     if (optionen.kopf) kopf_zeichnen(maler, flaeche, kurven, e);
     gitter_zeichnen(maler, feld, e);
     if (optionen.marken) {
-        // Both marks stand close together for n < 1; their labels then part ways.
-        const bool beide = kurven.brewster_grad && kurven.grenz_grad;
-        if (kurven.brewster_grad)
-            marke_zeichnen(maler, flaeche, feld, *kurven.brewster_grad, brewster_beschriftung(*kurven.brewster_grad),
-                           beide, e);
-        if (kurven.grenz_grad)
-            marke_zeichnen(maler, flaeche, feld, *kurven.grenz_grad, grenzwinkel_beschriftung(*kurven.grenz_grad),
-                           false, e);
+        const std::vector<TMarkenbeschriftung> beschriftungen = marken_beschriftungen(flaeche, kurven, maler.device());
+        std::size_t n = 0;
+        for (const std::optional<double>& grad : {kurven.brewster_grad, kurven.grenz_grad})
+            if (grad) marke_zeichnen(maler, feld, *grad, beschriftungen[n++], e);
     }
 
     maler.save();

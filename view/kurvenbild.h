@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 // The four curves at one angle.
@@ -73,6 +74,19 @@ double winkel_bei(const QRectF& flaeche, double x);
 // The x coordinate of an angle of incidence in degrees in a plot drawn into
 // `flaeche`.
 double x_bei_winkel(const QRectF& flaeche, double grad);
+
+// A mark's label: its text and where it stands.
+struct TMarkenbeschriftung {
+    QRectF rahmen; // from the text's top to its bottom, its advance wide
+    QString text;
+};
+
+// The labels of the marks in a plot drawn into `flaeche` on `geraet` (whose
+// resolution the font's size depends on), in a row above the axes: the
+// Brewster angle's first, then the critical angle's, each beside its line,
+// none over another, all within `flaeche` where it is wide enough.
+std::vector<TMarkenbeschriftung> marken_beschriftungen(const QRectF& flaeche, const TKurven& kurven,
+                                                       const QPaintDevice* geraet = nullptr);
 
 // The labels of the marks, e.g. "Brewster-Winkel 56.3 °" and "Grenzwinkel 41.8 °".
 QString brewster_beschriftung(double grad);

@@ -176,7 +176,10 @@ TEST_F(Befehle, ResetRunsTheScrollbarHandlersOnlyForMovedScrollbars)
         Groesse = Groesse_Basis - 40;
         form_->Reflexionsvermoegen->show();
         form_->DurchlaessigkeitsPanel->hide();
+        // The paint under the hidden panel draws the view changed above; the
+        // rest of that picture follows with the window's next update.
         QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return gezeigt() == gezeichnet(); }, 2000));
         int vorher = gezeichnet();
         form_->Neu1->trigger();
         EXPECT_EQ(gezeichnet(), vorher + f.bilder);

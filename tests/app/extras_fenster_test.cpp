@@ -166,6 +166,34 @@ TEST_F(Extrafenster, MarkedAnglesAreTheOpticsOwn)
     }
 }
 
+// The marks' labels stay legible for every index: within the plot and never
+// one over the other, also where both lines crowd the left edge (small n),
+// in the window as it opens and resized.
+TEST_F(Extrafenster, MarkLabelsStandSideBySideForEveryIndex)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    for (const QSize groesse : {QSize(), QSize(900, 700), QSize(1600, 900)}) {
+        if (groesse.isValid()) k->resize(groesse);
+        QCoreApplication::processEvents();
+        const QRectF flaeche(k->Flaeche->rect());
+        for (int position = Brechzahlregler.Min; position <= Brechzahlregler.Max; ++position) {
+            const TKurven kurven = kurven_berechnen(position / 100.0);
+            const std::vector<TMarkenbeschriftung> b = marken_beschriftungen(flaeche, kurven, k->Flaeche);
+            SCOPED_TRACE(std::to_string(k->Flaeche->width()) + " n = " + std::to_string(position));
+            ASSERT_EQ(b.size(), std::size_t(kurven.brewster_grad.has_value()) + kurven.grenz_grad.has_value());
+            for (const TMarkenbeschriftung& m : b) {
+                EXPECT_TRUE(flaeche.contains(m.rahmen)) << m.text.toStdString();
+                EXPECT_GT(m.rahmen.width(), 0);
+            }
+            if (b.size() == 2) {
+                EXPECT_EQ(b[0].text, brewster_beschriftung(*kurven.brewster_grad));
+                EXPECT_EQ(b[1].text, grenzwinkel_beschriftung(*kurven.grenz_grad));
+                EXPECT_LT(b[0].rahmen.right(), b[1].rahmen.left());
+            }
+        }
+    }
+}
+
 TEST_F(Extrafenster, ClickAndDragInThePlotSetTheAngleScrollbar)
 {
     TKurvenfenster* k = kurven_oeffnen();
@@ -303,10 +331,10 @@ TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
         const char* meldung;
         int position;
     } faelle[] = {
-        {3, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 1.33: genau 53.06 \u00B0, eingestellt 53.1 \u00B0", 531},
-        {4, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 0.75: genau 36.87 \u00B0, eingestellt 36.9 \u00B0", 369},
-        {4, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.75: genau 48.59 \u00B0, eingestellt 48.6 \u00B0", 486},
-        {16, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.41: genau 24.20 \u00B0, eingestellt 24.2 \u00B0", 242},
+        {3, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 1.33: genau 53.06\u00A0\u00B0, eingestellt 53.1\u00A0\u00B0", 531},
+        {4, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 0.75: genau 36.87\u00A0\u00B0, eingestellt 36.9\u00A0\u00B0", 369},
+        {4, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.75: genau 48.59\u00A0\u00B0, eingestellt 48.6\u00A0\u00B0", 486},
+        {16, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.41: genau 24.20\u00A0\u00B0, eingestellt 24.2\u00A0\u00B0", 242},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -318,8 +346,17 @@ TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
         EXPECT_EQ(s->Winkelmeldung->text().toStdString(), f.meldung);
         EXPECT_EQ(caption(form_->Panel1), grad_beschriftung(winkel_text(f.position / 10.0)));
     }
-    // The buttons follow the index, also when it is set in the main window.
+    // Another angle leaves the message true.
+    form_->ScrollBar1->setPosition(700);
+    EXPECT_TRUE(s->Winkelmeldung->text().startsWith("Grenzwinkel bei Rel. Brechzahl 0.41"));
+    EXPECT_EQ(s->Liste->selectedItems().size(), 1);
+    // The buttons follow the index, also when it is set in the main window;
+    // the messages and the row no longer speak of what is set then.
     form_->ScrollBar2->setPosition(150);
+    EXPECT_EQ(s->Winkelmeldung->text(), QString());
+    EXPECT_TRUE(s->Liste->selectedItems().isEmpty());
+    EXPECT_EQ(s->Eingestellt->text().toStdString(), "Rel. Brechzahl 1.50 im Hauptfenster eingestellt; kein Stoff gew\u00E4hlt.");
+    EXPECT_EQ(form_->ScrollBar2->Position(), 150);
     EXPECT_TRUE(s->Brewster->isEnabled());
     EXPECT_FALSE(s->Grenzwinkel->isEnabled());
     form_->ScrollBar2->setPosition(100);

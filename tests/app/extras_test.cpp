@@ -113,6 +113,8 @@ TEST_F(Extras, SavedPictureEqualsTheExportOfTheSameSettingAndSize)
     ASSERT_FALSE(gespeichert.isNull());
     EXPECT_EQ(gespeichert.size(), QSize(648, 488));
     EXPECT_EQ(rgb32(gespeichert), rgb32(QImage(QString::fromStdString(exportiert))));
+    // The files themselves, whatever the screen's resolution.
+    EXPECT_EQ(inhalt(ziel_), inhalt(QString::fromStdString(exportiert)));
     // And the window shows the same picture in its client area.
     const QImage gezeigt = form_->Zeichenflaeche->Bild();
     EXPECT_EQ(rgb32(gespeichert).copy(1, 1, 200, 200), rgb32(gezeigt).copy(1, 1, 200, 200));

@@ -1,0 +1,337 @@
+// Long runs of random user actions on the real window. After every action the
+// state must lie within what the handlers allow, every readout must show the
+// state formatted here on its own, and, as often as its cost allows, the
+// window must show exactly the bitmap's picture; after Reset the bitmap holds
+// the start picture again. A failure names the seed and the last actions.
+#include "fenster_vorrichtung.h"
+
+#include "optics/anzeige.h"
+#include "toolkit/bitbtn.h"
+#include "toolkit/scrollbar.h"
+#include "view/ansichtsschritte.h"
+#include "view/projektion.h"
+
+#include <QAction>
+#include <QBackingStore>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Aktionen_im_Dauerlauf = 20000;
+#else
+constexpr int Aktionen_im_Dauerlauf = 100000;
+#endif
+
+std::string formatiert(double wert, int breite, int stellen)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%*.*f", breite, stellen, wert);
+    return text;
+}
+
+class Dauerlauf : public FensterVorrichtung {
+protected:
+    void SetUp() override
+    {
+        FensterVorrichtung::SetUp();
+        start_bild_ = Bildpuffer->Bild().copy();
+        aktionen_ = {
+            {"Button1", [this] { knopf(form_->Button1); }},
+            {"Button2", [this] { knopf(form_->Button2); }},
+            {"Button3", [this] { knopf(form_->Button3); }},
+            {"Button4", [this] { knopf(form_->Button4); }},
+            {"Button5", [this] { knopf(form_->Button5); }},
+            {"Button6", [this] { knopf(form_->Button6); }},
+            {"BitBtn9", [this] { knopf(form_->BitBtn9); }},
+            {"BitBtn10", [this] { knopf(form_->BitBtn10); }},
+            {"BitBtn11", [this] { knopf(form_->BitBtn11); }},
+            {"BitBtn12", [this] { knopf(form_->BitBtn12); }},
+            {"BitBtn1", [this] { knopf(form_->BitBtn1); }},
+            {"BitBtn2", [this] { knopf(form_->BitBtn2); }},
+            {"angle key", [this] { taste(form_->ScrollBar1); }},
+            {"index key", [this] { taste(form_->ScrollBar2); }},
+            {"angle action", [this] { schritt(form_->ScrollBar1); }},
+            {"index action", [this] { schritt(form_->ScrollBar2); }},
+            {"angle drag", [this] { ziehen(form_->ScrollBar1); }},
+            {"index drag", [this] { ziehen(form_->ScrollBar2); }},
+            {"Neu1", [this] { menue(form_->Neu1); }},
+            {"an1", [this] { menue(form_->an1); }},
+            {"aus1", [this] { menue(form_->aus1); }},
+            {"Anzeigen1", [this] { menue(form_->Anzeigen1); }},
+            {"aus2", [this] { menue(form_->aus2); }},
+            {"an2", [this] { menue(form_->an2); }},
+            {"aus3", [this] { menue(form_->aus3); }},
+            {"TheorieHilfe1", [this] { hilfe_oeffnen(); }},
+            {"Beenden1", [this] { beenden(); }},
+            {"restore", [this] { fenster([this] { form_->showNormal(); }); }},
+            {"maximize", [this] { fenster([this] { form_->showMaximized(); }); }},
+            {"resize", [this] { groesse_aendern(); }},
+        };
+    }
+
+    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall_); }
+
+    void merken(std::string text)
+    {
+        letzte_.push_back(std::move(text));
+        if (letzte_.size() > 25) letzte_.pop_front();
+    }
+
+    std::string bericht() const
+    {
+        std::ostringstream s;
+        s << "seed " << saat_ << " (LUMIRAX_DAUERLAUF_SAAT), action " << nummer_ << ", last actions:";
+        for (const std::string& a : letzte_) s << "\n  " << a;
+        return s.str();
+    }
+
+    // A view button as the user reaches it: on its panel, which is shown
+    // first when hidden.
+    void knopf(QPushButton* k)
+    {
+        if (!form_->Bild_menue->isVisible()) {
+            merken("  (an1 first)");
+            menue(form_->an1);
+        }
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+
+    void taste(TScrollBar* leiste)
+    {
+        static const Qt::Key tasten[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                         Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        const Qt::Key t = tasten[zahl(0, 7)];
+        merken("  key " + QKeySequence(t).toString().toStdString());
+        leiste->setFocus();
+        QTest::keyClick(leiste, t);
+    }
+
+    void schritt(TScrollBar* leiste)
+    {
+        static const QAbstractSlider::SliderAction schritte[] = {
+            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+            QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+            QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+        const int i = zahl(0, 5);
+        merken("  action " + std::to_string(i));
+        leiste->triggerAction(schritte[i]);
+    }
+
+    // The thumb pressed, moved through a few positions, some beyond the
+    // ends, and let go.
+    void ziehen(TScrollBar* leiste)
+    {
+        leiste->setSliderDown(true);
+        const int zuege = zahl(1, 4);
+        for (int i = 0; i < zuege; ++i) {
+            const int ziel = zahl(leiste->Min() - 20, leiste->Max() + 20);
+            merken("  drag to " + std::to_string(ziel));
+            leiste->setSliderPosition(ziel);
+        }
+        leiste->setSliderDown(false);
+    }
+
+    void menue(QAction* eintrag)
+    {
+        eintrag->trigger();
+        ruhen();
+    }
+
+    void hilfe_oeffnen()
+    {
+        anzeige_.Aufrufe.clear();
+        menue(form_->TheorieHilfe1);
+        const std::vector<std::string> erwartet = {"Inhalt Hilfe0.hlp", "Makro Hilfe0.hlp JumpID(\"\",\"Inhalt\")"};
+        ASSERT_EQ(anzeige_.Aufrufe, erwartet) << bericht();
+    }
+
+    // The window closes with the exit command, which also closes the help;
+    // the next run starts the window again.
+    void beenden()
+    {
+        anzeige_.Aufrufe.clear();
+        form_->Beenden1->trigger();
+        ASSERT_FALSE(form_->isVisible()) << bericht();
+        ASSERT_EQ(anzeige_.Aufrufe.back(), "Beenden Hilfe0.hlp") << bericht();
+        zeigen();
+        ruhen();
+    }
+
+    void fenster(const std::function<void()>& schritt)
+    {
+        schritt();
+        ruhen();
+    }
+
+    void groesse_aendern()
+    {
+        // Mostly ordinary sizes, now and then a tiny or a huge one.
+        int breite = zahl(200, 1400), hoehe = zahl(150, 1000);
+        const int art = zahl(0, 9);
+        if (art == 0) {
+            breite = zahl(1, 60);
+            hoehe = zahl(1, 60);
+        } else if (art == 1) {
+            breite = zahl(2000, 4000);
+            hoehe = zahl(1500, 2500);
+        }
+        merken("  size " + std::to_string(breite) + "x" + std::to_string(hoehe));
+        form_->showNormal();
+        form_->resize(breite, hoehe);
+        ruhen();
+    }
+
+    // Lets the window system's paints run, including updates that Qt defers
+    // to its next round.
+    void ruhen()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Cheap checks, after every action.
+    void zustand_pruefen()
+    {
+        const double werte[] = {Einfallswinkel_Grad, Einfallswinkel, Brechzahl_2, rel_Brechzahl, Brechungswinkel,
+                                Brechungswinkel_Grad, r_senkrecht, r_parallel, t_senkrecht, t_parallel, R_senkrecht,
+                                R_parallel, Reflexionsgrad, Durchlaessigkeit, Summe_R_T, Groesse, Verschiebung_x,
+                                Verschiebung_y, Verschiebung_z};
+        for (double w : werte) ASSERT_TRUE(std::isfinite(w)) << bericht();
+
+        ASSERT_EQ(Einfallswinkel_Grad, form_->ScrollBar1->Position() / 10.0) << bericht();
+        ASSERT_EQ(Brechzahl_2, form_->ScrollBar2->Position() / 100.0) << bericht();
+        ASSERT_GE(Einfallswinkel_Grad, 0.0) << bericht();
+        ASSERT_LE(Einfallswinkel_Grad, 90.0) << bericht();
+        ASSERT_GE(Brechzahl_2, 0.01) << bericht();
+        ASSERT_LE(Brechzahl_2, 3.01) << bericht();
+        ASSERT_GE(Brechungswinkel, 0.0) << bericht();
+        ASSERT_LE(Brechungswinkel, Pi_halbe) << bericht();
+        ASSERT_GE(Reflexionsgrad, 0.0) << bericht();
+        ASSERT_LE(Reflexionsgrad, 1.0 + 1e-12) << bericht();
+        ASSERT_GE(Durchlaessigkeit, 0.0) << bericht();
+
+        const std::pair<int16_t, TDrehbereich> drehungen[] = {
+            {Drehung_x, Drehbereich_x}, {Drehung_y, Drehbereich_y}, {Drehung_z, Drehbereich_z}};
+        for (const auto& [drehung, bereich] : drehungen) {
+            ASSERT_GE(drehung, bereich.Kleinste) << bericht();
+            ASSERT_LE(drehung, bereich.Groesste) << bericht();
+            ASSERT_EQ(drehung % Ansichtsschritt, 0) << bericht();
+        }
+        ASSERT_GE(Groesse, Groesse_Basis - Verkleinerungen * Ansichtsschritt - 1e-9) << bericht();
+        ASSERT_LE(Groesse, Groesse_Basis + Vergroesserungen * Ansichtsschritt + 1e-9) << bericht();
+
+        const std::pair<TPanel*, std::string> anzeigen[] = {
+            {form_->Panel1, formatiert(Einfallswinkel_Grad, 2, 1) + " \u00B0"},
+            {form_->Panel2, formatiert(Brechungswinkel / Pi * 180, 2, 1) + " \u00B0"},
+            {form_->Panel3, formatiert(Brechzahl_2, 1, 2)},
+            {form_->Panel4, formatiert(R_senkrecht, 1, 4)},
+            {form_->Panel5, formatiert(R_parallel, 1, 4)},
+            {form_->Panel7, formatiert(Reflexionsgrad, 1, 4)},
+            {form_->Panel8, formatiert(Durchlaessigkeit, 1, 4)},
+            {form_->Panel9, formatiert(Summe_R_T, 1, 4)},
+        };
+        for (const auto& [panel, text] : anzeigen)
+            ASSERT_EQ(caption(panel), text) << panel->objectName().toStdString() << "\n" << bericht();
+    }
+
+    // The picture area as the window shows it, from the window's backing
+    // store, against the bitmap: where the copy reaches, its pixels; the
+    // window colour elsewhere. Only what no panel covers is compared.
+    void fenster_pruefen()
+    {
+        TZeichenflaeche* flaeche = form_->Zeichenflaeche;
+        QPaintDevice* geraet = form_->backingStore()->paintDevice();
+        ASSERT_EQ(geraet->devType(), QInternal::Image);
+        const QImage& gezeigt = *static_cast<QImage*>(geraet);
+        const QImage& bild = Bildpuffer->Bild();
+        const QPoint versatz = flaeche->mapTo(form_.get(), QPoint(0, 0));
+        const QRect kopie = QRect(1, 1, bild.width() - 1, bild.height() - 1) & flaeche->rect();
+        const QRgb fensterfarbe = flaeche->palette().color(QPalette::Base).rgb();
+        ASSERT_EQ(gezeigt.format(), bild.format());
+        const auto abweichung = [&](int x, int y, QRgb soll) {
+            const QRgb ist = gezeigt.pixel(x + versatz.x(), y + versatz.y());
+            FAIL() << "window shows " << std::hex << ist << " at " << std::dec << x << "," << y << " instead of "
+                   << std::hex << soll << std::dec << " (client " << flaeche->width() << "x" << flaeche->height()
+                   << ")\n"
+                   << bericht();
+        };
+        const QRegion sichtbar = flaeche->visibleRegion();
+        // Rows of the copy compared as memory, the rest pixel by pixel.
+        for (const QRect& r : sichtbar.intersected(kopie))
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QRgb* ist = reinterpret_cast<const QRgb*>(gezeigt.constScanLine(y + versatz.y())) + versatz.x();
+                const QRgb* soll = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+                if (std::memcmp(ist + r.left(), soll + r.left(), std::size_t(r.width()) * 4) == 0) continue;
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (ist[x] != soll[x]) return abweichung(x, y, soll[x]);
+            }
+        for (const QRect& r : sichtbar.subtracted(kopie))
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QRgb* ist = reinterpret_cast<const QRgb*>(gezeigt.constScanLine(y + versatz.y())) + versatz.x();
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (ist[x] != fensterfarbe) return abweichung(x, y, fensterfarbe);
+            }
+    }
+
+    // `anzahl` random actions; the window is compared after every
+    // `fenster_alle`-th action and after every Reset.
+    void laufen(unsigned long saat, int anzahl, int fenster_alle)
+    {
+        const char* vorgabe = std::getenv("LUMIRAX_DAUERLAUF_SAAT");
+        saat_ = vorgabe ? std::strtoul(vorgabe, nullptr, 10) : saat;
+        zufall_.seed(saat_);
+        for (nummer_ = 1; nummer_ <= anzahl; ++nummer_) {
+            const auto& [name, ausfuehren] = aktionen_[std::size_t(zahl(0, int(aktionen_.size()) - 1))];
+            merken(name);
+            ausfuehren();
+            ASSERT_FALSE(HasFatalFailure());
+            zustand_pruefen();
+            ASSERT_FALSE(HasFatalFailure());
+            const bool reset = name == std::string("Neu1");
+            if (reset) {
+                ASSERT_TRUE(Bildpuffer->Bild() == start_bild_) << "not the start picture\n" << bericht();
+            }
+            if (reset || nummer_ % fenster_alle == 0) {
+                fenster_pruefen();
+                ASSERT_FALSE(HasFatalFailure());
+            }
+        }
+    }
+
+    struct TAktion {
+        const char* name;
+        std::function<void()> ausfuehren;
+    };
+    std::vector<TAktion> aktionen_;
+    std::mt19937 zufall_;
+    unsigned long saat_ = 0;
+    int nummer_ = 0;
+    std::deque<std::string> letzte_;
+    QImage start_bild_;
+};
+
+// Every action followed by a full comparison of what the window shows.
+TEST_F(Dauerlauf, TheWindowShowsTheBitmapAfterEveryAction)
+{
+    laufen(20261222, 3000, 1);
+}
+
+TEST_F(Dauerlauf, ManyActionsKeepStateReadoutsAndPictureRight)
+{
+    laufen(20261223, Aktionen_im_Dauerlauf, 97);
+}
+
+} // namespace
