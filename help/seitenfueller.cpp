@@ -172,6 +172,30 @@ std::string total_ab(const std::string& n)
     throw Fehler("no total reflection for index " + n);
 }
 
+// The first and the last angle on the control's grid at which the readout of
+// R parallel shows zero for an index: the four decimals round a whole band
+// around the Brewster angle to zero, not just the angle itself.
+std::pair<std::string, std::string> parallel_null_bereich(const std::string& n)
+{
+    const int b = position(Brechzahlregler, n);
+    const std::string null = zahl_formatieren(0.0, 1, 4);
+    int erster = -1;
+    int letzter = -1;
+    for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
+        startwerte_setzen();
+        eingaben_setzen(w, b);
+        neu_berechnen(nullptr);
+        if (rel_Brechzahl == 1.0) throw Fehler("R parallel is zero at every angle for index " + n);
+        if (Text_R_parallel != null) continue;
+        if (erster < 0) erster = w;
+        else if (w != letzter + 1) throw Fehler("R parallel reads zero in more than one band for index " + n);
+        letzter = w;
+    }
+    if (erster < 0) throw Fehler("R parallel never reads zero for index " + n);
+    return {grad_beschriftung(reglerwert(Winkelregler, erster, 1)),
+            grad_beschriftung(reglerwert(Winkelregler, letzter, 1))};
+}
+
 // How far, at most over the index control, total reflection starts before
 // the critical angle because of the sine bound, in degrees.
 std::string schwellenabstand()
@@ -286,6 +310,8 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
         [] { return totalreflexion() ? std::string("Totalreflexion") : grad_beschriftung(Text_Brechungswinkel); });
     p["total_ab"] = {1, [](const Argumente& a) { return total_ab(a[0]); }};
     p["schwellenabstand"] = {0, [](const Argumente&) { return schwellenabstand(); }};
+    p["Rp_null_von"] = {1, [](const Argumente& a) { return parallel_null_bereich(a[0]).first; }};
+    p["Rp_null_bis"] = {1, [](const Argumente& a) { return parallel_null_bereich(a[0]).second; }};
     p["einfall"] = an_der_einstellung([] { return grad_beschriftung(Text_Einfallswinkel); });
     p["brechung"] = an_der_einstellung([] { return grad_beschriftung(Text_Brechungswinkel); });
     p["Rs"] = an_der_einstellung([] { return Text_R_senkrecht; });

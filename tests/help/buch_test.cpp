@@ -183,6 +183,21 @@ Anzeigen anzeigen(int winkel, int brechzahl)
             Text_Durchlaessigkeit};
 }
 
+// The angles of the control's grid, first and last, at which the R parallel
+// readout shows zero for an index: a band around the Brewster angle.
+std::string null_band(int brechzahl)
+{
+    int von = -1;
+    int bis = -1;
+    for (int w = 0; w <= 900; ++w) {
+        if (anzeigen(w, brechzahl).Rp != "0.0000") continue;
+        if (von < 0) von = w;
+        bis = w;
+    }
+    const auto text = [](int w) { return grad_beschriftung(winkel_text(w / 10.0)); };
+    return "von " + text(von) + " bis " + text(bis);
+}
+
 // The special angles and readouts a page names are the textbook values and
 // the window's readouts, each found in the sentence or table row that names it.
 TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
@@ -206,7 +221,9 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         {"Totalreflexion", "42.1 ° " + anzeigen(421, 67).beta + " " + anzeigen(421, 67).R + " " + anzeigen(421, 67).T},
         {"Grenzfaelle", "1.50 (Glas) " + anzeigen(0, 150).R + " " + anzeigen(0, 150).T},
         {"Grenzfaelle", "Brewster-Winkel liegt bei " + grad(std::atan(3.01))},
-        {"Versuche", "erreicht bei " + grad(std::atan(1.33)) + " den Wert " + anzeigen(531, 133).Rp},
+        {"Brewster", "bei allen Winkeln " + null_band(150) + ":"},
+        {"Versuche", "zeigt " + null_band(133) + " den Wert " + anzeigen(531, 133).Rp},
+        {"Versuche", "nur beim Brewster-Winkel " + grad(std::atan(1.33)) + " innerhalb"},
         {"Versuche", "αG = " + grad(std::asin(0.67))},
     };
     for (const Fall& f : faelle)
