@@ -6,7 +6,6 @@
 #include "app/stoffefenster.h"
 
 #include "optics/anzeige.h"
-#include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/bilddatei.h"
 #include "toolkit/dateiausgabe.h"
@@ -137,7 +136,7 @@ void THauptform::TabelleSpeichern1Click(QObject*)
 {
     const QString titel = QStringLiteral("Tabelle speichern");
     const QString vorschlag =
-        QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(zahl_formatieren(Brechzahl_2, 1, 2)));
+        QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(brechzahl_text(Brechzahl_2)));
     const QString datei = Dialoge.speichern_unter(titel, vorschlag, QStringLiteral("CSV-Tabellen (*.csv)"),
                                                   QStringLiteral("csv"));
     if (datei.isEmpty())

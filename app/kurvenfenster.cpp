@@ -43,12 +43,29 @@ void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
         // 901 optics runs: only for a new index, never for a new angle.
         kurven_ = kurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
         ++berechnungen_;
-    } else if (winkel_position == winkel_position_) {
+        winkel_position_ = winkel_position;
+        beschreibung_setzen();
+        update();
         return;
     }
+    if (winkel_position == winkel_position_) return;
+    // Only the cursor moves: its old and its new place are painted again over
+    // the kept plot, and only they go to the window system.
+    QRegion alt_und_neu = cursor_region();
     winkel_position_ = winkel_position;
+    alt_und_neu += cursor_region();
     beschreibung_setzen();
-    update();
+    update(alt_und_neu);
+}
+
+QRegion TKurvenflaeche::cursor_region() const
+{
+    if (kurven_.werte.empty() || winkel_position_ < 0) return {};
+    QRegion region;
+    for (const QRectF& teil : kurven_cursor_bereich(QRectF(rect()), kurven_,
+                                                    winkel_position_ / static_cast<double>(Winkelregler.Teiler), this))
+        region += teil.toAlignedRect();
+    return region;
 }
 
 void TKurvenflaeche::beschreibung_setzen()

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QMetaObject>
+#include <QRegion>
 #include <QWidget>
 
 class QLabel;
@@ -38,6 +39,8 @@ protected:
 
 private:
     void winkel_unter(double x);
+    // Where the cursor stands at the current angle.
+    QRegion cursor_region() const;
     void beschreibung_setzen();
 
     TScrollBar& winkel_;

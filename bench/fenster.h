@@ -6,6 +6,7 @@
 #include "optics/zustand.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/scrollbar.h"
+#include "view/ersatzfenster.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,6 +55,8 @@ bool warten_bis(Bedingung bedingung, int ms)
 // given that much room: the picture area is smaller by the frame, the
 // caption and the menu bar, as on a real screen.
 struct TFenster {
+    static constexpr TErsatzfenster::TRahmen Rahmen = TErsatzfenster::Rahmen;
+
     StummeHilfe anzeige;
     THilfe hilfe{anzeige};
     std::unique_ptr<THauptform> form;
@@ -65,7 +68,8 @@ struct TFenster {
             form = std::make_unique<THauptform>(hilfe);
         else
             form = std::make_unique<THauptform>(hilfe, [breite, hoehe](int menue) {
-                return TFenstermasse{breite, hoehe, breite - 8, hoehe - 30 - menue, 96};
+                return TFenstermasse{breite, hoehe, Rahmen.client_breite(breite), Rahmen.client_hoehe(hoehe, menue),
+                                     96};
             });
         form->show();
         warten_bis([this] { return form->windowHandle() && form->windowHandle()->isExposed(); }, 5000);
@@ -75,8 +79,10 @@ struct TFenster {
         while (uhr.elapsed() < 400) abgleichen();
         if (!wie_programm) {
             form->setWindowState(Qt::WindowNoState);
-            form->setGeometry(QRect(QPoint(0, 0), QSize(breite - 8, hoehe - 30)));
-            warten_bis([this, breite] { return form->width() == breite - 8; }, 5000);
+            // Qt's geometry of a window is its client area and menu bar.
+            const QSize innen(Rahmen.client_breite(breite), Rahmen.client_hoehe(hoehe, 0));
+            form->setGeometry(QRect(QPoint(0, 0), innen));
+            warten_bis([this, innen] { return form->width() == innen.width(); }, 5000);
         }
         uhr.restart();
         while (uhr.elapsed() < 200) abgleichen();

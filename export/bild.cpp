@@ -61,7 +61,6 @@ std::string hilfe()
     const TRegler& n = Brechzahlregler;
     startwerte_setzen();
     grundeinstellung();
-    brechzahltext_bilden(Brechzahl_2);
     char text[2048];
     std::snprintf(
         text, sizeof text,
@@ -86,7 +85,7 @@ std::string hilfe()
         "  --help          this text\n",
         zahl(w, w.Min).c_str(), zahl(w, w.Max).c_str(), zahl(w, w.SmallChange).c_str(),
         zahl(w, winkel_startposition()).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
-        zahl(n, n.SmallChange).c_str(), Text_Brechzahl.c_str(), Breiten.kleinste,
+        zahl(n, n.SmallChange).c_str(), brechzahl_text(Brechzahl_2).c_str(), Breiten.kleinste,
         Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe, Drehbereich_x.Kleinste,
         Drehbereich_x.Groesste, Drehbereich_y.Kleinste, Drehbereich_y.Groesste, Drehbereich_z.Kleinste,
         Drehbereich_z.Groesste, Drehung_x, Drehung_y, Drehung_z, Verschiebungen.kleinste, Verschiebungen.groesste,

@@ -10,18 +10,25 @@
 
 class TErsatzfenster : public TFensterflaeche {
 public:
-    // A maximized window's frame: the border on each side, and the caption
-    // and menu bar above the client area.
+    // A maximized window's frame: the border on each side, the caption and
+    // the menu bar, here the stand-in's; a real window has a menu bar of its
+    // own height.
     struct TRahmen {
         int Rand;
-        int Kopf;
+        int Titel;
+        int Menue;
+
+        // The client area of a window of outer size breite × hoehe whose menu
+        // bar is menue_hoehe high.
+        constexpr int client_breite(int breite) const { return breite - 2 * Rand; }
+        constexpr int client_hoehe(int hoehe, int menue_hoehe) const { return hoehe - 2 * Rand - Titel - menue_hoehe; }
     };
-    static constexpr TRahmen Rahmen{4, 38};
+    static constexpr TRahmen Rahmen{4, 22, 16};
 
     // A maximized window of outer size breite × hoehe, its client area
     // smaller by Rahmen.
     TErsatzfenster(int breite, int hoehe)
-        : TErsatzfenster(breite, hoehe, breite - 2 * Rahmen.Rand, hoehe - 2 * Rahmen.Rand - Rahmen.Kopf)
+        : TErsatzfenster(breite, hoehe, Rahmen.client_breite(breite), Rahmen.client_hoehe(hoehe, Rahmen.Menue))
     {
     }
 

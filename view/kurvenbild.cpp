@@ -12,6 +12,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -166,41 +167,57 @@ void marke_zeichnen(QPainter& maler, const QRectF& feld, double grad, const TMar
     maler.drawText(QPointF(beschriftung.rahmen.left(), feld.top() - e * 0.55), beschriftung.text);
 }
 
+// The cursor's box: its lines of text and where it stands.
+struct TCursorkasten {
+    double x; // the cursor line
+    int position;
+    QStringList zeilen;
+    QRectF rahmen;
+};
+
+TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, double grad, double e,
+                            const QFontMetricsF& m)
+{
+    TCursorkasten k;
+    k.position = std::min(position_fuer(grad), static_cast<int>(kurven.werte.size()) - 1);
+    const double winkel_grad = k.position / static_cast<double>(Winkelregler.Teiler);
+    const TKurvenwert& wert = kurven.werte[static_cast<std::size_t>(k.position)];
+    k.x = x_bei(feld, winkel_grad);
+    k.zeilen << grad_text(winkel_grad);
+    for (const TKurvenart& art : Kurvenarten)
+        k.zeilen << QString::fromUtf8(art.name) + QStringLiteral("  ") +
+                        QString::fromStdString(anteil_text(wert.*art.wert));
+    double breite = 0;
+    for (const QString& z : k.zeilen) breite = std::max(breite, m.horizontalAdvance(z));
+    const QSizeF kasten(breite + e * 0.8, m.height() * k.zeilen.size() + e * 0.5);
+    // Beside the line, on the side with room, in the middle band of the axes.
+    const bool rechts = k.x + e * 0.5 + kasten.width() <= feld.right();
+    k.rahmen = QRectF(QPointF(rechts ? k.x + e * 0.5 : k.x - e * 0.5 - kasten.width(),
+                              feld.center().y() - kasten.height() / 2),
+                      kasten);
+    return k;
+}
+
 void cursor_zeichnen(QPainter& maler, const QRectF& feld, const TKurven& kurven, double grad, double e)
 {
-    const int position = std::min(position_fuer(grad), static_cast<int>(kurven.werte.size()) - 1);
-    const double winkel_grad = position / static_cast<double>(Winkelregler.Teiler);
-    const TKurvenwert& wert = kurven.werte[static_cast<std::size_t>(position)];
-    const double x = x_bei(feld, winkel_grad);
+    maler.setFont(schrift(e * 0.9));
+    const QFontMetricsF m(maler.font(), maler.device());
+    const TCursorkasten k = cursor_kasten(feld, kurven, grad, e, m);
+    const TKurvenwert& wert = kurven.werte[static_cast<std::size_t>(k.position)];
     maler.setPen(stift(Achsenfarbe, e * 0.1));
-    maler.drawLine(QPointF(x, feld.top()), QPointF(x, feld.bottom()));
+    maler.drawLine(QPointF(k.x, feld.top()), QPointF(k.x, feld.bottom()));
     for (const TKurvenart& art : Kurvenarten) {
         maler.setPen(stift(Achsenfarbe, e * 0.06));
         maler.setBrush(art.farbe);
-        maler.drawEllipse(QPointF(x, y_bei(feld, wert.*art.wert)), e * 0.22, e * 0.22);
+        maler.drawEllipse(QPointF(k.x, y_bei(feld, wert.*art.wert)), e * 0.22, e * 0.22);
     }
-
-    QStringList zeilen{grad_text(winkel_grad)};
-    for (const TKurvenart& art : Kurvenarten)
-        zeilen << QString::fromUtf8(art.name) + QStringLiteral("  ") +
-                      QString::fromStdString(anteil_text(wert.*art.wert));
-    maler.setFont(schrift(e * 0.9));
-    const QFontMetricsF m(maler.font(), maler.device());
-    double breite = 0;
-    for (const QString& z : zeilen) breite = std::max(breite, m.horizontalAdvance(z));
-    const QSizeF kasten(breite + e * 0.8, m.height() * zeilen.size() + e * 0.5);
-    // Beside the line, on the side with room, in the middle band of the axes.
-    const bool rechts = x + e * 0.5 + kasten.width() <= feld.right();
-    const QRectF rahmen(QPointF(rechts ? x + e * 0.5 : x - e * 0.5 - kasten.width(),
-                                feld.center().y() - kasten.height() / 2),
-                        kasten);
     maler.setPen(stift(Achsenfarbe, e * 0.06));
     maler.setBrush(QColor(255, 255, 255, 230));
-    maler.drawRect(rahmen);
-    double y = rahmen.top() + e * 0.25 + m.ascent();
-    for (int i = 0; i < zeilen.size(); ++i) {
+    maler.drawRect(k.rahmen);
+    double y = k.rahmen.top() + e * 0.25 + m.ascent();
+    for (int i = 0; i < k.zeilen.size(); ++i) {
         maler.setPen(i == 0 ? Achsenfarbe : Kurvenarten[i - 1].farbe.darker(i == 4 ? 100 : 110));
-        maler.drawText(QPointF(rahmen.left() + e * 0.4, y), zeilen[i]);
+        maler.drawText(QPointF(k.rahmen.left() + e * 0.4, y), k.zeilen[i]);
         y += m.height();
     }
 }
@@ -317,6 +334,24 @@ void kurven_cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurve
     maler.setClipRect(flaeche);
     cursor_zeichnen(maler, kurvenfeld(flaeche), kurven, cursor_grad, einheit(flaeche));
     maler.restore();
+}
+
+std::array<QRectF, 2> kurven_cursor_bereich(const QRectF& flaeche, const TKurven& kurven, double cursor_grad,
+                                            const QPaintDevice* geraet)
+{
+    if (kurven.werte.empty()) return {};
+    const double e = einheit(flaeche);
+    const QRectF feld = kurvenfeld(flaeche);
+    const QFont f = schrift(e * 0.9);
+    const QFontMetricsF m = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
+    const TCursorkasten k = cursor_kasten(feld, kurven, cursor_grad, e, m);
+    // The line with the dots on it, and the box, each with its pen's width
+    // and a pixel of antialiasing around it.
+    const double rand = e * 0.1 + 1;
+    const double punkt = e * 0.22 + e * 0.06 + 1;
+    const QRectF linie(QPointF(k.x - std::max(rand, punkt), feld.top() - punkt),
+                       QPointF(k.x + std::max(rand, punkt), feld.bottom() + punkt));
+    return {linie.intersected(flaeche), k.rahmen.adjusted(-rand, -rand, rand, rand).intersected(flaeche)};
 }
 
 void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl_2, std::optional<double> cursor_grad,

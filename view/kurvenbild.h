@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,12 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl_2,
 // the plot with the cursor. A window that keeps the plot without a cursor
 // draws only this when the angle moves.
 void kurven_cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, double cursor_grad);
+
+// Where kurven_cursor_zeichnen paints on `geraet` (whose resolution the
+// font's size depends on): the line with its dots, and the box of values. A
+// window that moves the cursor repaints these at the old and the new angle.
+std::array<QRectF, 2> kurven_cursor_bereich(const QRectF& flaeche, const TKurven& kurven, double cursor_grad,
+                                            const QPaintDevice* geraet = nullptr);
 
 // The rectangle of the axes inside `flaeche`: 0° at its left edge, 90° at its
 // right, 0 at its bottom and 1 at its top.

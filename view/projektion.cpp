@@ -81,10 +81,9 @@ void grafik_vorbereiten(TFensterflaeche& fenster)
     // Sets Groesse from Groesse_Basis, so it must follow it.
     grundeinstellung();
 
-    const double grad = Pi / 180;
     for (int i = -180; i <= 180; ++i) {
-        Sinustabelle[i] = std::sin(i * grad);
-        Kosinustabelle[i] = std::cos(i * grad);
+        Sinustabelle[i] = std::sin(grad_in_bogen(i));
+        Kosinustabelle[i] = std::cos(grad_in_bogen(i));
     }
 
     Bildmitte_x = static_cast<std::int16_t>(runden_32(fenster.Width() / 2.9));

@@ -194,6 +194,45 @@ TEST_F(Extrafenster, MarkLabelsStandSideBySideForEveryIndex)
     }
 }
 
+// A step of the angle repaints only the cursor's old and new place: all that
+// the cursor paints lies there, and that is a small part of the plot.
+TEST_F(Extrafenster, CursorPaintsOnlyWithinItsRegion)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    const QRectF flaeche(k->Flaeche->rect());
+    QImage ohne(k->Flaeche->size(), QImage::Format_RGB32);
+    for (int brechzahl : {150, 67, 1, 100, 301}) {
+        const TKurven kurven = kurven_berechnen(brechzahl / 100.0);
+        {
+            QPainter maler(&ohne);
+            kurven_zeichnen(maler, flaeche, kurven);
+        }
+        for (double grad : {0.0, 0.1, 30.0, 45.0, 56.3, 89.9, 90.0}) {
+            SCOPED_TRACE(std::to_string(brechzahl) + " " + std::to_string(grad));
+            QImage mit = ohne.copy();
+            {
+                QPainter maler(&mit);
+                kurven_cursor_zeichnen(maler, flaeche, kurven, grad);
+            }
+            QRegion bereich;
+            for (const QRectF& teil : kurven_cursor_bereich(flaeche, kurven, grad, k->Flaeche))
+                bereich += teil.toAlignedRect();
+            int geaendert = 0, draussen = 0;
+            for (int y = 0; y < mit.height(); ++y)
+                for (int x = 0; x < mit.width(); ++x)
+                    if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                        ++geaendert;
+                        if (!bereich.contains(QPoint(x, y))) ++draussen;
+                    }
+            EXPECT_GT(geaendert, 100);
+            EXPECT_EQ(draussen, 0);
+            qint64 flaeche_bereich = 0;
+            for (const QRect& r : bereich) flaeche_bereich += qint64(r.width()) * r.height();
+            EXPECT_LT(flaeche_bereich, qint64(mit.width()) * mit.height() / 5);
+        }
+    }
+}
+
 TEST_F(Extrafenster, ClickAndDragInThePlotSetTheAngleScrollbar)
 {
     TKurvenfenster* k = kurven_oeffnen();

@@ -44,7 +44,7 @@ public:
 inline TFenstermasse maximiert(int breite, int hoehe, int pixel_pro_zoll = 120)
 {
     const auto& r = TErsatzfenster::Rahmen;
-    return {breite, hoehe, breite - 2 * r.Rand, hoehe - 2 * r.Rand - r.Kopf, pixel_pro_zoll};
+    return {breite, hoehe, r.client_breite(breite), r.client_hoehe(hoehe, r.Menue), pixel_pro_zoll};
 }
 
 inline TFenstermasse masse_648() { return maximiert(648, 488); }
