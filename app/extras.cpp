@@ -48,8 +48,7 @@ QString datei_waehlen(QWidget* eltern, const QString& titel, const QString& vors
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(endung);
     dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 
@@ -71,10 +70,11 @@ void THauptform::extras_erzeugen()
     Stoffe1 = eintrag("Stoffe1", QStringLiteral("&Stoffe \u2026"), &THauptform::Stoffe1Click);
     N3 = Extras1->addSeparator();
     N3->setObjectName(QStringLiteral("N3"));
-    BildSpeichern1 = eintrag("BildSpeichern1", QStringLiteral("&Bild speichern \u2026"), &THauptform::BildSpeichern1Click);
+    BildSpeichern1 = eintrag("BildSpeichern1", QStringLiteral("&Bild speichern \u2026"),
+                             &THauptform::BildSpeichern1Click);
     BildKopieren1 = eintrag("BildKopieren1", QStringLiteral("Bild k&opieren"), &THauptform::BildKopieren1Click);
-    TabelleSpeichern1 =
-        eintrag("TabelleSpeichern1", QStringLiteral("&Tabelle speichern \u2026"), &THauptform::TabelleSpeichern1Click);
+    TabelleSpeichern1 = eintrag("TabelleSpeichern1", QStringLiteral("&Tabelle speichern \u2026"),
+                                &THauptform::TabelleSpeichern1Click);
 
     Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString& filter,
                                      const QString& endung) {
@@ -98,15 +98,13 @@ void zeigen(QWidget* fenster)
 
 void THauptform::Kurven1Click(QObject*)
 {
-    if (Kurvenfenster == nullptr)
-        Kurvenfenster = new TKurvenfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Kurvenfenster == nullptr) Kurvenfenster = new TKurvenfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
     zeigen(Kurvenfenster);
 }
 
 void THauptform::Stoffe1Click(QObject*)
 {
-    if (Stoffefenster == nullptr)
-        Stoffefenster = new TStoffefenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Stoffefenster == nullptr) Stoffefenster = new TStoffefenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
     zeigen(Stoffefenster);
 }
 
@@ -115,8 +113,7 @@ void THauptform::BildSpeichern1Click(QObject*)
     const QString titel = QStringLiteral("Bild speichern");
     const QString datei = Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"),
                                                   QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"));
-    if (datei.isEmpty())
-        return;
+    if (datei.isEmpty()) return;
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
     szene_zeichnen(*Hauptform);
@@ -135,22 +132,20 @@ void THauptform::BildKopieren1Click(QObject*)
 void THauptform::TabelleSpeichern1Click(QObject*)
 {
     const QString titel = QStringLiteral("Tabelle speichern");
-    const QString vorschlag =
-        QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(brechzahl_text(Brechzahl_2)));
+    const QString vorschlag = QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(brechzahl_text(Brechzahl_2)));
     const QString datei = Dialoge.speichern_unter(titel, vorschlag, QStringLiteral("CSV-Tabellen (*.csv)"),
                                                   QStringLiteral("csv"));
-    if (datei.isEmpty())
-        return;
+    if (datei.isEmpty()) return;
     std::vector<int> winkel;
-    for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w)
-        winkel.push_back(w);
+    for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) winkel.push_back(w);
     QString fehler;
     const bool gut = ausgabe_schreiben(
         datei,
         [&](QIODevice& ziel) {
             bool alles = true;
             tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&](const std::string& teil) {
-                if (alles && ziel.write(teil.data(), static_cast<qint64>(teil.size())) != static_cast<qint64>(teil.size()))
+                if (alles &&
+                    ziel.write(teil.data(), static_cast<qint64>(teil.size())) != static_cast<qint64>(teil.size()))
                     alles = false;
             });
             return alles;

@@ -9,8 +9,7 @@ TFenstermasse bildschirm_masse(int menue_hoehe)
 {
     TFenstermasse masse;
     QScreen* schirm = QGuiApplication::primaryScreen();
-    if (!schirm)
-        return masse;
+    if (!schirm) return masse;
     QRect frei = schirm->availableGeometry();
     masse.Width = frei.width();
     masse.Height = frei.height();

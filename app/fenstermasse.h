@@ -6,7 +6,7 @@
 #include <functional>
 
 struct TFenstermasse {
-    int Width = 0;  // outer size, frame, caption and menu bar included
+    int Width = 0; // outer size, frame, caption and menu bar included
     int Height = 0;
     int ClientWidth = 0;
     int ClientHeight = 0;

@@ -39,6 +39,6 @@ void neben_platzieren(QWidget& fenster, TSeite seite, int abstand)
     if (haupt == nullptr) return;
     const QScreen* schirm = haupt->screen();
     const QRect bildschirm = schirm ? schirm->availableGeometry() : haupt->frameGeometry();
-    fenster.move(platz_neben(haupt->frameGeometry(), bildschirm, fenster.size() + rahmen_schaetzen(fenster), seite,
-                             abstand));
+    fenster.move(
+        platz_neben(haupt->frameGeometry(), bildschirm, fenster.size() + rahmen_schaetzen(fenster), seite, abstand));
 }

@@ -98,8 +98,7 @@ THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
 
 THauptform::~THauptform()
 {
-    if (Hauptform == this)
-        Hauptform = nullptr;
+    if (Hauptform == this) Hauptform = nullptr;
 }
 
 int THauptform::Width() const
@@ -138,8 +137,7 @@ void THauptform::showEvent(QShowEvent* ereignis)
         // the window asks again.
         QTimer::singleShot(300, this, [this] {
             QScreen* schirm = screen();
-            if (!schirm || !isMaximized() || frameGeometry().size() == schirm->availableGeometry().size())
-                return;
+            if (!schirm || !isMaximized() || frameGeometry().size() == schirm->availableGeometry().size()) return;
             if (fensterverwaltung_laeuft()) {
                 setWindowState(Qt::WindowNoState);
                 setWindowState(Qt::WindowMaximized);
@@ -163,8 +161,7 @@ QFont THauptform::schrift(int pixel, bool fett) const
 void THauptform::platzieren(QWidget* w, int links, int oben, int breite, int hoehe)
 {
     int rand = 0;
-    if (auto* panel = qobject_cast<TPanel*>(w->parentWidget()))
-        rand = panel->Rahmenbreite();
+    if (auto* panel = qobject_cast<TPanel*>(w->parentWidget())) rand = panel->Rahmenbreite();
     w->setGeometry(Skalierung(links) + rand, Skalierung(oben) + rand, Skalierung(breite), Skalierung(hoehe));
 }
 
@@ -188,13 +185,11 @@ QLabel* THauptform::label(TPanel* panel, const char* name, int links, int oben, 
         schmal.setStretch(static_cast<int>(100 * l->width() / text_breite));
         l->setFont(schmal);
     }
-    if (l->sizeHint().height() > l->height())
-        l->resize(l->width(), l->sizeHint().height());
+    if (l->sizeHint().height() > l->height()) l->resize(l->width(), l->sizeHint().height());
     return l;
 }
 
-TPanel* THauptform::anzeige(TPanel* panel, const char* name, int links, int oben, int breite, int hoehe,
-                            const QFont& f)
+TPanel* THauptform::anzeige(TPanel* panel, const char* name, int links, int oben, int breite, int hoehe, const QFont& f)
 {
     auto* p = new TPanel(panel, bsNone);
     p->setObjectName(QLatin1String(name));
@@ -333,14 +328,12 @@ void THauptform::bild_menue_erzeugen()
 QImage THauptform::glyphe(const QString& datei) const
 {
     QImage bild(datei);
-    if (Skalierung.M == Skalierung.D)
-        return bild;
+    if (Skalierung.M == Skalierung.D) return bild;
     // From one and a half times the design's size on, a picture drawn at
     // twice its size where there is one.
     QImage quelle = bild;
     const QString fein = QString(datei).replace(QLatin1String(".xpm"), QLatin1String("_2x.xpm"));
-    if (2 * Skalierung.M >= 3 * Skalierung.D && QFile::exists(fein))
-        quelle = QImage(fein);
+    if (2 * Skalierung.M >= 3 * Skalierung.D && QFile::exists(fein)) quelle = QImage(fein);
     // Whole pixels grow to blocks: the picture stays sharp.
     return quelle.scaled(Skalierung(bild.width()), Skalierung(bild.height()), Qt::IgnoreAspectRatio,
                          Qt::FastTransformation);
@@ -399,12 +392,11 @@ void THauptform::tabfolge_setzen()
 {
     // The group panels order the groups; within a group the controls follow
     // their own order. Labels and readouts take no focus.
-    const QWidget* folge[] = {BitBtn9, BitBtn10, BitBtn11, BitBtn12, Button1,   Button3,   Button5,
-                              Button4, Button6,  Button2,  BitBtn1,  BitBtn2,   ScrollBar1, ScrollBar2};
+    const QWidget* folge[] = {BitBtn9, BitBtn10, BitBtn11, BitBtn12, Button1, Button3,    Button5,
+                              Button4, Button6,  Button2,  BitBtn1,  BitBtn2, ScrollBar1, ScrollBar2};
     for (std::size_t i = 0; i + 1 < std::size(folge); ++i)
         setTabOrder(const_cast<QWidget*>(folge[i]), const_cast<QWidget*>(folge[i + 1]));
-    for (QLabel* l : findChildren<QLabel*>())
-        l->setFocusPolicy(Qt::NoFocus);
+    for (QLabel* l : findChildren<QLabel*>()) l->setFocusPolicy(Qt::NoFocus);
 }
 
 void THauptform::FormCreate(QObject*)

@@ -131,8 +131,7 @@ void TKurvenflaeche::mousePressEvent(QMouseEvent* ereignis)
 
 void TKurvenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 {
-    if (ereignis->buttons() & Qt::LeftButton)
-        winkel_unter(ereignis->position().x());
+    if (ereignis->buttons() & Qt::LeftButton) winkel_unter(ereignis->position().x());
 }
 
 void TKurvenflaeche::keyPressEvent(QKeyEvent* ereignis)
@@ -167,8 +166,7 @@ void TKurvenflaeche::keyPressEvent(QKeyEvent* ereignis)
     winkel_.triggerAction(aktion);
 }
 
-TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
-                               TSkalierung skalierung)
+TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung)
     : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Kurvenfenster"));

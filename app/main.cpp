@@ -13,8 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    if (std::optional<int> auskunft = auskunft_geben(argc, argv))
-        return *auskunft;
+    if (std::optional<int> auskunft = auskunft_geben(argc, argv)) return *auskunft;
     // One pixel of the program is one pixel of the screen: the layout scales
     // itself by the screen's resolution, and the picture stays sharp.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
@@ -24,8 +23,7 @@ int main(int argc, char** argv)
         anwendung.emplace(argc, argv);
     }
     TAnwendung& Application = *anwendung;
-    if (std::optional<int> abgelehnt = reste_ablehnen(argc, argv))
-        return *abgelehnt;
+    if (std::optional<int> abgelehnt = reste_ablehnen(argc, argv)) return *abgelehnt;
     // The application name is also the class in the windows' WM_CLASS, by which
     // the desktop entry (StartupWMClass) knows them; the captions stay as set.
     Application.setApplicationName(QStringLiteral("LUMIRAX"));

@@ -58,8 +58,7 @@ constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::Wi
 
 } // namespace
 
-TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
-                               TSkalierung skalierung)
+TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung)
     : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Stoffefenster"));
@@ -81,7 +80,8 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     Liste = new QListWidget(this);
     Liste->setObjectName(QStringLiteral("Liste"));
     zugang_benennen(Liste, QStringLiteral("Stoffe und \u00DCberg\u00E4nge"),
-                    QStringLiteral("Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein"));
+                    QStringLiteral(
+                        "Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein"));
     StoffLabel = new QLabel(QStringLiteral("&Stoff, \u00DCbergang und Brechzahl:"), this);
     StoffLabel->setBuddy(Liste);
 
@@ -191,13 +191,13 @@ void TStoffefenster::zeilen_fuellen()
             const QString wert = hinaus ? QStringLiteral("1 / %1 = %2").arg(vierstellig(1 / *n), vierstellig(*n))
                                         : vierstellig(*n);
             const double gitter = naechste_brechzahlposition(*n) / static_cast<double>(Brechzahlregler.Teiler);
-            eintrag->setText(QStringLiteral("%1: n = %2 \u2192 %3").arg(uebergang(stoff, hinaus), wert, zweistellig(gitter)));
+            eintrag->setText(
+                QStringLiteral("%1: n = %2 \u2192 %3").arg(uebergang(stoff, hinaus), wert, zweistellig(gitter)));
         }
         ++nummer;
     }
     // The chosen row stays chosen where the new colour has a value for it.
-    if (zeile_ >= 0 && (Liste->item(zeile_)->flags() & Qt::ItemIsEnabled))
-        Liste->setCurrentRow(zeile_);
+    if (zeile_ >= 0 && (Liste->item(zeile_)->flags() & Qt::ItemIsEnabled)) Liste->setCurrentRow(zeile_);
 }
 
 void TStoffefenster::meldung_setzen(QLabel* meldung, const QString& text_der_meldung)
@@ -215,9 +215,10 @@ void TStoffefenster::gewaehlt()
     const std::optional<double> n = brechzahl_der_zeile(zeile);
     if (!n) {
         stoff_brechzahl_ = brechzahl_.Position();
-        meldung_setzen(Eingestellt, QStringLiteral("F\u00FCr %1 ist bei %2 kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
-                                        .arg(QString::fromUtf8(stoff.Name), wellenlaenge_text(),
-                                             zweistellig(stoff_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler))));
+        meldung_setzen(Eingestellt,
+                       QStringLiteral("F\u00FCr %1 ist bei %2 kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
+                           .arg(QString::fromUtf8(stoff.Name), wellenlaenge_text(),
+                                zweistellig(stoff_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler))));
         return;
     }
     const int position = naechste_brechzahlposition(*n);
@@ -253,8 +254,9 @@ void TStoffefenster::brechzahl_gefolgt()
         zeile_ = -1;
         const QSignalBlocker still(Liste);
         Liste->clearSelection();
-        meldung_setzen(Eingestellt, QStringLiteral("Rel. Brechzahl %1 im Hauptfenster eingestellt; kein Stoff gew\u00E4hlt.")
-                                        .arg(zweistellig(n)));
+        meldung_setzen(Eingestellt,
+                       QStringLiteral("Rel. Brechzahl %1 im Hauptfenster eingestellt; kein Stoff gew\u00E4hlt.")
+                           .arg(zweistellig(n)));
     }
 }
 
@@ -265,7 +267,8 @@ void TStoffefenster::winkel_einstellen(const QString& name, double grad)
     winkel_.setPosition(position);
     const double n = winkel_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler);
     // A value and its unit kept on one line.
-    const QString eingestellt = text(grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))
+    const QString eingestellt = text(
+                                    grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))
                                     .replace(QStringLiteral(" \u00B0"), QStringLiteral("\u00A0\u00B0"));
     meldung_setzen(Winkelmeldung, QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3\u00A0\u00B0, eingestellt %4")
                                       .arg(name, zweistellig(n), zweistellig(grad), eingestellt));
@@ -294,7 +297,8 @@ void TStoffefenster::showEvent(QShowEvent* ereignis)
         neben_platzieren(*this, TSeite::links, skalierung_(16));
     }
     if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TStoffefenster::brechzahl_gefolgt);
+        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this,
+                                        &TStoffefenster::brechzahl_gefolgt);
     brechzahl_gefolgt();
     QWidget::showEvent(ereignis);
 }

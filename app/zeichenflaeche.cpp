@@ -40,8 +40,7 @@ void TZeichenflaeche::kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRe
     }
     // What the panels cover is painted when they uncover it.
     offen_ = (offen_ + geaendert) & visibleRegion();
-    if (im_malen_)
-        return; // the running paint event shows it
+    if (im_malen_) return; // the running paint event shows it
     if (offen_.isEmpty()) {
         bild_gezeigt();
         return;
@@ -86,8 +85,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent* ereignis)
     offen_ = (offen_ - bereich) & visibleRegion();
     if (offen_.isEmpty())
         bild_gezeigt();
-    else
-    {
+    else {
         // A paint of the window system's smaller than what its picture
         // changed: the rest follows, without drawing the picture again.
         nachreichen_ = true;

@@ -38,8 +38,7 @@ void THauptform::zugangstexte_setzen()
         {BitBtn1, "Bild vergr\u00F6\u00DFern"},
         {BitBtn2, "Bild verkleinern"},
     };
-    for (const auto& [knopf, name] : knoepfe)
-        zugang_benennen(knopf, QString::fromUtf8(name));
+    for (const auto& [knopf, name] : knoepfe) zugang_benennen(knopf, QString::fromUtf8(name));
 
     Winkel_Einstellfeld->setBedeutung(QStringLiteral("Winkel"));
     zugang_benennen(Winkel_Einstellfeld, Winkel_Einstellfeld->Bedeutung(),
@@ -61,8 +60,7 @@ void THauptform::zugangstexte_setzen()
         {Panel8, "Durchl\u00E4ssigkeit"},
         {Panel9, "Summe aus Reflexionsgrad und Durchl\u00E4ssigkeit"},
     };
-    for (const auto& [panel, bedeutung] : anzeigen)
-        panel->setBedeutung(QString::fromUtf8(bedeutung));
+    for (const auto& [panel, bedeutung] : anzeigen) panel->setBedeutung(QString::fromUtf8(bedeutung));
 }
 
 void THauptform::bild_beschreiben()

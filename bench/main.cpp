@@ -137,8 +137,8 @@ int main(int argc, char** argv)
 {
     char art[16] = {};
     int speicher_breite = 0, speicher_hoehe = 0;
-    const bool speicher_kind =
-        argc == 2 && std::sscanf(argv[1], "--speicher=%15[a-z]:%d:%d", art, &speicher_breite, &speicher_hoehe) == 3;
+    const bool speicher_kind = argc == 2 && std::sscanf(argv[1], "--speicher=%15[a-z]:%d:%d", art, &speicher_breite,
+                                                        &speicher_hoehe) == 3;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // One pixel of the program is one pixel of the screen, as in the program.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -30,4 +30,4 @@ void resultierende(benchmark::State& state)
 }
 BENCHMARK(resultierende);
 
-}  // namespace
+} // namespace

@@ -37,8 +37,8 @@ void Boden(benchmark::State& state)
     auto fenster = fenster_vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         PatBlt(Bildpuffer->Canvas().Handle(), 0, 0, Bildpuffer->Width(), Bildpuffer->Height(), WHITENESS);
-        BitBlt(fenster->Canvas().Handle(), 1, 1, fenster->Width(), fenster->Height(), Bildpuffer->Canvas().Handle(),
-               1, 1, SRCCOPY);
+        BitBlt(fenster->Canvas().Handle(), 1, 1, fenster->Width(), fenster->Height(), Bildpuffer->Canvas().Handle(), 1,
+               1, SRCCOPY);
         benchmark::DoNotOptimize(fenster->Client().constBits());
     }
 }

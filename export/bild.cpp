@@ -62,34 +62,34 @@ std::string hilfe()
     startwerte_setzen();
     grundeinstellung();
     char text[2048];
-    std::snprintf(
-        text, sizeof text,
-        "Usage: lumirax-export picture [--angle DEG] [--index N] [--size WxH] [--rotate X,Y,Z]\n"
-        "                              [--shift X,Y] [--zoom STEPS] -o FILE.png\n"
-        "\n"
-        "Writes the program's 3D picture as PNG, pixel for pixel as the window composes\n"
-        "it when its maximized outer size is W x H.\n"
-        "\n"
-        "  --angle DEG     angle of incidence, %s to %s in steps of %s (default %s)\n"
-        "  --index N       refractive index of the second medium, %s to %s in steps\n"
-        "                  of %s (default %s)\n"
-        "  --size WxH      outer size of the maximized window, W %ld to %ld, H %ld to %ld\n"
-        "                  (default %ldx%ld); the picture has this size\n"
-        "  --rotate X,Y,Z  view rotation in whole degrees, X %d to %d, Y %d to %d,\n"
-        "                  Z %d to %d (default %d,%d,%d)\n"
-        "  --shift X,Y     view shift in whole pixels, each %ld to %ld\n"
-        "                  (default %g,%g)\n"
-        "  --zoom STEPS    presses of the enlarge (positive, at most %d) or reduce\n"
-        "                  (negative, at least %d) button (default 0)\n"
-        "  -o FILE         the PNG file to write; - for standard output\n"
-        "  --help          this text\n",
-        zahl(w, w.Min).c_str(), zahl(w, w.Max).c_str(), zahl(w, w.SmallChange).c_str(),
-        zahl(w, winkel_startposition()).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
-        zahl(n, n.SmallChange).c_str(), brechzahl_text(Brechzahl_2).c_str(), Breiten.kleinste,
-        Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe, Drehbereich_x.Kleinste,
-        Drehbereich_x.Groesste, Drehbereich_y.Kleinste, Drehbereich_y.Groesste, Drehbereich_z.Kleinste,
-        Drehbereich_z.Groesste, Drehung_x, Drehung_y, Drehung_z, Verschiebungen.kleinste, Verschiebungen.groesste,
-        Verschiebung_x, Verschiebung_y, Vergroesserungen, -Verkleinerungen);
+    std::snprintf(text, sizeof text,
+                  "Usage: lumirax-export picture [--angle DEG] [--index N] [--size WxH] [--rotate X,Y,Z]\n"
+                  "                              [--shift X,Y] [--zoom STEPS] -o FILE.png\n"
+                  "\n"
+                  "Writes the program's 3D picture as PNG, pixel for pixel as the window composes\n"
+                  "it when its maximized outer size is W x H.\n"
+                  "\n"
+                  "  --angle DEG     angle of incidence, %s to %s in steps of %s (default %s)\n"
+                  "  --index N       refractive index of the second medium, %s to %s in steps\n"
+                  "                  of %s (default %s)\n"
+                  "  --size WxH      outer size of the maximized window, W %ld to %ld, H %ld to %ld\n"
+                  "                  (default %ldx%ld); the picture has this size\n"
+                  "  --rotate X,Y,Z  view rotation in whole degrees, X %d to %d, Y %d to %d,\n"
+                  "                  Z %d to %d (default %d,%d,%d)\n"
+                  "  --shift X,Y     view shift in whole pixels, each %ld to %ld\n"
+                  "                  (default %g,%g)\n"
+                  "  --zoom STEPS    presses of the enlarge (positive, at most %d) or reduce\n"
+                  "                  (negative, at least %d) button (default 0)\n"
+                  "  -o FILE         the PNG file to write; - for standard output\n"
+                  "  --help          this text\n",
+                  zahl(w, w.Min).c_str(), zahl(w, w.Max).c_str(), zahl(w, w.SmallChange).c_str(),
+                  zahl(w, winkel_startposition()).c_str(), zahl(n, n.Min).c_str(), zahl(n, n.Max).c_str(),
+                  zahl(n, n.SmallChange).c_str(), brechzahl_text(Brechzahl_2).c_str(), Breiten.kleinste,
+                  Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe,
+                  Drehbereich_x.Kleinste, Drehbereich_x.Groesste, Drehbereich_y.Kleinste, Drehbereich_y.Groesste,
+                  Drehbereich_z.Kleinste, Drehbereich_z.Groesste, Drehung_x, Drehung_y, Drehung_z,
+                  Verschiebungen.kleinste, Verschiebungen.groesste, Verschiebung_x, Verschiebung_y, Vergroesserungen,
+                  -Verkleinerungen);
     return text;
 }
 
@@ -100,8 +100,7 @@ bool ganzzahlen_lesen(const std::string& text, char trenner, const Bereich* bere
     for (int i = 0; i < anzahl; ++i) {
         const std::size_t ende = i + 1 < anzahl ? text.find(trenner, anfang) : text.size();
         if (ende == std::string::npos) return false;
-        if (!ganzzahl_lesen(text.substr(anfang, ende - anfang), bereiche[i].kleinste, bereiche[i].groesste,
-                            werte[i]))
+        if (!ganzzahl_lesen(text.substr(anfang, ende - anfang), bereiche[i].kleinste, bereiche[i].groesste, werte[i]))
             return false;
         anfang = ende + 1;
     }
@@ -135,8 +134,8 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             melden(name, "writing the help text failed");
             return 1;
         }
-        const bool bekannt = option == "--angle" || option == "--index" || option == "--size" ||
-                             option == "--rotate" || option == "--shift" || option == "--zoom" || option == "-o";
+        const bool bekannt = option == "--angle" || option == "--index" || option == "--size" || option == "--rotate" ||
+                             option == "--shift" || option == "--zoom" || option == "-o";
         if (!bekannt) {
             melden(name, "unknown option '" + option + "'; try --help");
             return 2;
@@ -172,8 +171,8 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             if (gut)
                 auftrag.drehung = drehung;
             else
-                fehler = "--rotate: '" + wert + "' is not X,Y,Z in whole degrees with X " + text(bereiche[0]) +
-                         ", Y " + text(bereiche[1]) + " and Z " + text(bereiche[2]);
+                fehler = "--rotate: '" + wert + "' is not X,Y,Z in whole degrees with X " + text(bereiche[0]) + ", Y " +
+                         text(bereiche[1]) + " and Z " + text(bereiche[2]);
         } else if (option == "--shift") {
             const Bereich bereiche[2] = {Verschiebungen, Verschiebungen};
             std::array<long, 2> verschiebung{};
@@ -183,8 +182,8 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             else
                 fehler = "--shift: '" + wert + "' is not X,Y in whole pixels, each " + text(Verschiebungen);
         } else if (option == "--zoom") {
-            const std::string erlaubt =
-                "whole steps from " + std::to_string(-Verkleinerungen) + " to " + std::to_string(Vergroesserungen);
+            const std::string erlaubt = "whole steps from " + std::to_string(-Verkleinerungen) + " to " +
+                                        std::to_string(Vergroesserungen);
             switch (ganzzahl_lesart(wert, -Verkleinerungen, Vergroesserungen, auftrag.zoom)) {
             case Lesart::gut:
                 break;
@@ -254,8 +253,9 @@ int bild_ausgeben(int argc, char** argv)
 
     QString fehler;
     if (!png_speichern(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
-        melden(name, "cannot write " + (auftrag.datei == "-" ? std::string("standard output") : "'" + auftrag.datei + "'") +
-                         ": " + fehler.toStdString());
+        melden(name, "cannot write " +
+                         (auftrag.datei == "-" ? std::string("standard output") : "'" + auftrag.datei + "'") + ": " +
+                         fehler.toStdString());
         return 1;
     }
     return 0;

@@ -80,26 +80,25 @@ std::string hilfe()
     const TRegler& w = Winkelregler;
     const TRegler& n = Brechzahlregler;
     char text[2048];
-    std::snprintf(
-        text, sizeof text,
-        "Usage: lumirax-export plot --index N [--angle DEG] [--size WxH] -o FILE\n"
-        "\n"
-        "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
-        "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
-        "program computes them, with the Brewster angle and (for N below 1) the\n"
-        "critical angle marked. The file's extension chooses the format: .png or .svg.\n"
-        "\n"
-        "  --index N    refractive index of the second medium, %s to %s in steps\n"
-        "               of %s\n"
-        "  --angle DEG  a cursor at this angle of incidence, %s to %s in steps of %s,\n"
-        "               with the four values beside it as the readouts show them\n"
-        "  --size WxH   size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)\n"
-        "  -o FILE      the PNG or SVG file to write\n"
-        "  --help       this text\n",
-        wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(n, n.Min).c_str(),
-        wert_text(n, n.Max).c_str(), wert_text(n, n.SmallChange).c_str(), wert_text(w, w.Min).c_str(),
-        wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str(), Kleinste_Breite, Groesste_Breite,
-        Kleinste_Hoehe, Groesste_Hoehe, Vorgabe_Breite, Vorgabe_Hoehe);
+    std::snprintf(text, sizeof text,
+                  "Usage: lumirax-export plot --index N [--angle DEG] [--size WxH] -o FILE\n"
+                  "\n"
+                  "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
+                  "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
+                  "program computes them, with the Brewster angle and (for N below 1) the\n"
+                  "critical angle marked. The file's extension chooses the format: .png or .svg.\n"
+                  "\n"
+                  "  --index N    refractive index of the second medium, %s to %s in steps\n"
+                  "               of %s\n"
+                  "  --angle DEG  a cursor at this angle of incidence, %s to %s in steps of %s,\n"
+                  "               with the four values beside it as the readouts show them\n"
+                  "  --size WxH   size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)\n"
+                  "  -o FILE      the PNG or SVG file to write\n"
+                  "  --help       this text\n",
+                  wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(n, n.Min).c_str(),
+                  wert_text(n, n.Max).c_str(), wert_text(n, n.SmallChange).c_str(), wert_text(w, w.Min).c_str(),
+                  wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str(), Kleinste_Breite, Groesste_Breite,
+                  Kleinste_Hoehe, Groesste_Hoehe, Vorgabe_Breite, Vorgabe_Hoehe);
     return text;
 }
 

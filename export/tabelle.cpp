@@ -1,10 +1,10 @@
 // `lumirax-export table`: the readouts for a range of settings, as CSV.
 
+#include "view/tabelle.h"
 #include "export/befehle.h"
 #include "export/meldung.h"
 #include "export/werte.h"
 #include "optics/zustand.h"
-#include "view/tabelle.h"
 
 #include <cstdio>
 #include <cstring>

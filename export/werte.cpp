@@ -88,8 +88,7 @@ bool position_lesen(const std::string& text, const Regler& regler, int& position
     return false;
 }
 
-bool positionen_lesen(const std::string& text, const Regler& regler, std::vector<int>& positionen,
-                      std::string& fehler)
+bool positionen_lesen(const std::string& text, const Regler& regler, std::vector<int>& positionen, std::string& fehler)
 {
     positionen.clear();
     const auto erster = text.find(':');
@@ -109,8 +108,8 @@ bool positionen_lesen(const std::string& text, const Regler& regler, std::vector
     if (!position_lesen(text.substr(erster + 1, zweiter - erster - 1), regler, bis, fehler)) return false;
     const std::string schritt_text = text.substr(zweiter + 1);
     long schritt_einheiten = 0;
-    if (rasterzahl_lesen(schritt_text, regler.bereich.Teiler, 1, std::numeric_limits<long>::max(),
-                         schritt_einheiten) != Lesart::gut ||
+    if (rasterzahl_lesen(schritt_text, regler.bereich.Teiler, 1, std::numeric_limits<long>::max(), schritt_einheiten) !=
+            Lesart::gut ||
         schritt_einheiten % regler.bereich.SmallChange != 0) {
         fehler = std::string(regler.option) + ": step '" + schritt_text +
                  "' must be a positive multiple of the grid (allowed: " + bereich(regler) + ")";

@@ -34,8 +34,7 @@ Lesart rasterzahl_lesen(std::string_view text, int teiler, long kleinste, long g
 bool position_lesen(const std::string& text, const Regler& regler, int& position, std::string& fehler);
 
 // FROM:TO:STEP (or one value) to the ascending list of positions.
-bool positionen_lesen(const std::string& text, const Regler& regler, std::vector<int>& positionen,
-                      std::string& fehler);
+bool positionen_lesen(const std::string& text, const Regler& regler, std::vector<int>& positionen, std::string& fehler);
 
 // A whole number within [kleinste, groesste]; `wert` is set only when gut.
 // Never neben_dem_raster: a fraction is keine_zahl here.

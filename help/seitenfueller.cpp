@@ -153,8 +153,7 @@ std::string schwellenfaelle()
         if (!liste.empty()) liste += ", ";
         liste += "n = " + reglerwert(Brechzahlregler, n, 2) + " bei " +
                  grad_beschriftung(reglerwert(Winkelregler, winkel.front(), 1));
-        if (winkel.size() > 1)
-            liste += " bis " + grad_beschriftung(reglerwert(Winkelregler, winkel.back(), 1));
+        if (winkel.size() > 1) liste += " bis " + grad_beschriftung(reglerwert(Winkelregler, winkel.back(), 1));
     }
     return liste;
 }
@@ -187,8 +186,10 @@ std::pair<std::string, std::string> parallel_null_bereich(const std::string& n)
         neu_berechnen(nullptr);
         if (rel_Brechzahl == 1.0) throw Fehler("R parallel is zero at every angle for index " + n);
         if (Text_R_parallel != null) continue;
-        if (erster < 0) erster = w;
-        else if (w != letzter + 1) throw Fehler("R parallel reads zero in more than one band for index " + n);
+        if (erster < 0)
+            erster = w;
+        else if (w != letzter + 1)
+            throw Fehler("R parallel reads zero in more than one band for index " + n);
         letzter = w;
     }
     if (erster < 0) throw Fehler("R parallel never reads zero for index " + n);
@@ -241,7 +242,8 @@ const TSeite& seite_von(const std::string& thema)
 std::string kopf(const std::string& thema)
 {
     const TSeite& s = seite_von(thema);
-    return std::string("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>LUMIRAX \u2013 ") +
+    return std::string(
+               "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>LUMIRAX \u2013 ") +
            s.titel +
            "</title>\n<style>\n"
            "body { font-family: 'DejaVu Sans', Arial, sans-serif; font-size: 11pt; }\n"
@@ -327,9 +329,8 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
     p["sin_alpha"] = an_der_einstellung([anteil] { return anteil(std::sin(Einfallswinkel)); });
     p["Ts"] = an_der_einstellung([anteil] { return anteil(durchgelassen(t_senkrecht)); });
     p["Tp"] = an_der_einstellung([anteil] { return anteil(durchgelassen(t_parallel)); });
-    p["faktor"] = an_der_einstellung([anteil] {
-        return anteil(std::cos(Brechungswinkel) * rel_Brechzahl / std::cos(Einfallswinkel));
-    });
+    p["faktor"] = an_der_einstellung(
+        [anteil] { return anteil(std::cos(Brechungswinkel) * rel_Brechzahl / std::cos(Einfallswinkel)); });
     p["brewster"] = {1, [](const Argumente& a) { return brewster(a[0]); }};
     p["grenzwinkel"] = {1, [](const Argumente& a) { return grenzwinkel_text(a[0]); }};
     p["schwelle"] = {0, [](const Argumente&) { return zahl_formatieren(Totalreflexion_ab_Sinus, 1, 4); }};
@@ -348,10 +349,12 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                         }};
     p["brechzahl_min"] = {0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.Min, 2); }};
     p["brechzahl_max"] = {0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.Max, 2); }};
-    p["brechzahl_schritt"] = {
-        0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.SmallChange, 2); }};
-    p["brechzahl_grob"] = {
-        0, [](const Argumente&) { return reglerwert(Brechzahlregler, Brechzahlregler.LargeChange, 2); }};
+    p["brechzahl_schritt"] = {0, [](const Argumente&) {
+                                  return reglerwert(Brechzahlregler, Brechzahlregler.SmallChange, 2);
+                              }};
+    p["brechzahl_grob"] = {0, [](const Argumente&) {
+                               return reglerwert(Brechzahlregler, Brechzahlregler.LargeChange, 2);
+                           }};
     p["winkel_vorgabe"] = {0, [](const Argumente&) {
                                startwerte_setzen();
                                grundeinstellung();

@@ -71,12 +71,9 @@ constexpr TStoff Stofftabelle[] = {
 // Wavelengths in air, as the SCHOTT data sheets list the spectral lines h, F,
 // e, d, D (the middle of the sodium doublet) and C.
 constexpr TWellenlaenge Wellenlaengentabelle[] = {
-    {"404.7 nm (h, Quecksilber, violett)", 404.656},
-    {"486.1 nm (F, Wasserstoff, blau)", 486.1327},
-    {"546.1 nm (e, Quecksilber, gr\u00FCn)", 546.074},
-    {"587.6 nm (d, Helium, gelb)", 587.5618},
-    {"589.3 nm (D, Natrium, gelb)", Natrium_D_Nanometer},
-    {"656.3 nm (C, Wasserstoff, rot)", 656.2725},
+    {"404.7 nm (h, Quecksilber, violett)", 404.656},      {"486.1 nm (F, Wasserstoff, blau)", 486.1327},
+    {"546.1 nm (e, Quecksilber, gr\u00FCn)", 546.074},    {"587.6 nm (d, Helium, gelb)", 587.5618},
+    {"589.3 nm (D, Natrium, gelb)", Natrium_D_Nanometer}, {"656.3 nm (C, Wasserstoff, rot)", 656.2725},
 };
 
 // P. E. Ciddor, "Refractive index of air: new equations for the visible and

@@ -14,8 +14,7 @@ void TBitBtn::setGlyph(const QImage& bild, bool versetzt)
 void TBitBtn::paintEvent(QPaintEvent* ereignis)
 {
     TButton::paintEvent(ereignis);
-    if (glyph_.isNull())
-        return;
+    if (glyph_.isNull()) return;
     QPainter p(this);
     // Inside the button's 2-pixel edge; a glyph larger than that is cut.
     QRect innen = rect().adjusted(2, 2, -2, -2);

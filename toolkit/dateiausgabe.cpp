@@ -57,13 +57,11 @@ bool atomar_schreiben(const QString& ziel, const std::function<bool(QIODevice&)>
 
 bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben, QString& fehler)
 {
-    if (ziel == QLatin1String("-"))
-        return direkt_schreiben(STDOUT_FILENO, schreiben, fehler);
+    if (ziel == QLatin1String("-")) return direkt_schreiben(STDOUT_FILENO, schreiben, fehler);
 
     const QByteArray pfad = QFile::encodeName(ziel);
     struct stat info {};
-    if (::stat(pfad.constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return atomar_schreiben(ziel, schreiben, fehler);
+    if (::stat(pfad.constData(), &info) != 0 || S_ISREG(info.st_mode)) return atomar_schreiben(ziel, schreiben, fehler);
 
     // Without O_CREAT: should the node vanish meanwhile, nothing is created in
     // its place. Without O_TRUNC: a device has nothing to truncate.
@@ -85,4 +83,3 @@ bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)
     }
     return gut;
 }
-

@@ -25,8 +25,8 @@ xcb_atom_t atom(xcb_connection_t* verbindung, const char* name)
 xcb_window_t pruefenster(xcb_connection_t* verbindung, xcb_window_t fenster, xcb_atom_t eigenschaft)
 {
     Antwort<xcb_get_property_reply_t> antwort(
-        xcb_get_property_reply(
-            verbindung, xcb_get_property(verbindung, 0, fenster, eigenschaft, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        xcb_get_property_reply(verbindung, xcb_get_property(verbindung, 0, fenster, eigenschaft, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
         &std::free);
     if (!antwort || antwort->type != XCB_ATOM_WINDOW || antwort->format != 32 ||
         xcb_get_property_value_length(antwort.get()) != sizeof(xcb_window_t))
@@ -40,17 +40,14 @@ bool fensterverwaltung_laeuft()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
-    if (!verbindung)
-        return false;
+    if (!verbindung) return false;
     const xcb_atom_t eigenschaft = atom(verbindung, "_NET_SUPPORTING_WM_CHECK");
-    if (eigenschaft == XCB_ATOM_NONE)
-        return false;
+    if (eigenschaft == XCB_ATOM_NONE) return false;
     // The check window names itself, so a property left behind by a window
     // manager that has quit does not count.
     for (auto schirme = xcb_setup_roots_iterator(xcb_get_setup(verbindung)); schirme.rem; xcb_screen_next(&schirme)) {
         const xcb_window_t pruef = pruefenster(verbindung, schirme.data->root, eigenschaft);
-        if (pruef != XCB_WINDOW_NONE && pruefenster(verbindung, pruef, eigenschaft) == pruef)
-            return true;
+        if (pruef != XCB_WINDOW_NONE && pruefenster(verbindung, pruef, eigenschaft) == pruef) return true;
     }
     return false;
 }

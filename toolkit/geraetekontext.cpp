@@ -17,9 +17,12 @@ namespace {
 Qt::PenStyle qt_linienart(TPenStyle art)
 {
     switch (art) {
-    case psDot: return Qt::DotLine;
-    case psDashDot: return Qt::DashDotLine;
-    case psSolid: break;
+    case psDot:
+        return Qt::DotLine;
+    case psDashDot:
+        return Qt::DashDotLine;
+    case psSolid:
+        break;
     }
     return Qt::SolidLine;
 }
@@ -76,7 +79,8 @@ void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte,
         oben = std::max<std::int64_t>(oben - rand, bild.top());
         rechts = std::min<std::int64_t>(rechts + rand, bild.right());
         unten = std::min<std::int64_t>(unten + rand, bild.bottom());
-        if (links <= rechts && oben <= unten) kasten = QRect(QPoint(int(links), int(oben)), QPoint(int(rechts), int(unten)));
+        if (links <= rechts && oben <= unten)
+            kasten = QRect(QPoint(int(links), int(oben)), QPoint(int(rechts), int(unten)));
     }
     // A solid line does not use the brush: its settings would only make
     // equal lines differ.

@@ -7,8 +7,7 @@ std::string sprungmakro(const std::string& thema)
 
 bool THilfe::HelpJump(const std::string& thema)
 {
-    if (!anzeige_.inhalt_zeigen(HelpFile))
-        return false;
+    if (!anzeige_.inhalt_zeigen(HelpFile)) return false;
     return anzeige_.makro_ausfuehren(HelpFile, sprungmakro(thema));
 }
 

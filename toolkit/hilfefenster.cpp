@@ -55,12 +55,10 @@ THilfefenster::~THilfefenster() = default;
 QString THilfefenster::ordner_finden(const std::string& datei) const
 {
     QString name = ordnername(datei);
-    if (name.isEmpty())
-        return {};
+    if (name.isEmpty()) return {};
     for (const QString& verzeichnis : verzeichnisse_) {
         QDir ordner(QDir(verzeichnis).absoluteFilePath(name));
-        if (ordner.exists(Inhaltsthema + QStringLiteral(".html")))
-            return ordner.absolutePath();
+        if (ordner.exists(Inhaltsthema + QStringLiteral(".html"))) return ordner.absolutePath();
     }
     return {};
 }
@@ -70,8 +68,8 @@ bool THilfefenster::inhalt_zeigen(const std::string& datei)
     datei_ = datei;
     QString ordner = ordner_finden(datei);
     if (ordner.isEmpty()) {
-        meldung(QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden.")
-                    .arg(QString::fromStdString(datei)));
+        meldung(
+            QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden.").arg(QString::fromStdString(datei)));
         return false;
     }
     zeigen(QDir(ordner).absoluteFilePath(Inhaltsthema + QStringLiteral(".html")));
@@ -82,8 +80,7 @@ bool THilfefenster::makro_ausfuehren(const std::string& datei, const std::string
 {
     static const QRegularExpression sprung(QString::fromLatin1(R"re(^JumpID\("([^"]*)","([^"]*)"\)$)re"));
     QRegularExpressionMatch treffer = sprung.match(QString::fromStdString(makro));
-    if (!treffer.hasMatch())
-        return false;
+    if (!treffer.hasMatch()) return false;
     // An empty file name means the current help file.
     std::string ziel = treffer.captured(1).isEmpty() ? datei : treffer.captured(1).toStdString();
     QString thema = treffer.captured(2);
@@ -100,8 +97,7 @@ bool THilfefenster::makro_ausfuehren(const std::string& datei, const std::string
 
 bool THilfefenster::beenden(const std::string&)
 {
-    if (fenster_)
-        fenster_->close();
+    if (fenster_) fenster_->close();
     return true;
 }
 
@@ -146,7 +142,8 @@ QWidget& THilfefenster::fenster_bereit()
         QObject::connect(inhalt_, &QPushButton::clicked, seite_, [this] { inhalt_anzeigen(); });
         QObject::connect(seite_, &QTextBrowser::backwardAvailable, zurueck_, &QPushButton::setEnabled);
         QObject::connect(seite_, &QTextBrowser::forwardAvailable, vor_, &QPushButton::setEnabled);
-        QObject::connect(seite_, &QTextBrowser::anchorClicked, seite_, [this](const QUrl& ziel) { verweis_folgen(ziel); });
+        QObject::connect(seite_, &QTextBrowser::anchorClicked, seite_,
+                         [this](const QUrl& ziel) { verweis_folgen(ziel); });
         QObject::connect(seite_, &QTextBrowser::sourceChanged, seite_, [this] {
             const QString titel = seite_->documentTitle();
             fenster_->setWindowTitle(titel.isEmpty() ? Fenstertitel : titel);
@@ -177,10 +174,9 @@ void THilfefenster::platzieren()
 {
     // Without an owner, the window the help was asked from.
     QWidget* besitzer = besitzer_;
-    if (besitzer == nullptr && QApplication::activeWindow() != fenster_.get())
-        besitzer = QApplication::activeWindow();
+    if (besitzer == nullptr && QApplication::activeWindow() != fenster_.get()) besitzer = QApplication::activeWindow();
     QScreen* schirm = besitzer != nullptr && besitzer->screen() != nullptr ? besitzer->screen()
-                                                                            : QGuiApplication::primaryScreen();
+                                                                           : QGuiApplication::primaryScreen();
     const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect ueber = besitzer != nullptr ? besitzer->frameGeometry() : verfuegbar;
     const int breite = std::min(Bevorzugte_Breite, verfuegbar.width() * 9 / 10);
@@ -195,8 +191,7 @@ void THilfefenster::platzieren()
     fenster_->move(ziel.topLeft());
     if (besitzer != nullptr && besitzer->windowHandle() != nullptr) {
         fenster_->winId();
-        if (QWindow* eigenes = fenster_->windowHandle())
-            eigenes->setTransientParent(besitzer->windowHandle());
+        if (QWindow* eigenes = fenster_->windowHandle()) eigenes->setTransientParent(besitzer->windowHandle());
     }
 }
 
@@ -224,8 +219,7 @@ void THilfefenster::verweis_folgen(const QUrl& ziel)
 
 void THilfefenster::inhalt_anzeigen()
 {
-    if (!datei_.empty())
-        inhalt_zeigen(datei_);
+    if (!datei_.empty()) inhalt_zeigen(datei_);
 }
 
 void THilfefenster::meldung(const QString& text)

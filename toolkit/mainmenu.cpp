@@ -1,7 +1,7 @@
 #include "toolkit/mainmenu.h"
 
-#include <QCoreApplication>
 #include <QActionEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -31,8 +31,7 @@ void TMainMenu::tastatur_umschalten()
 void TMainMenu::actionEvent(QActionEvent* ereignis)
 {
     QMenuBar::actionEvent(ereignis);
-    if (ereignis->type() != QEvent::ActionAdded)
-        return;
+    if (ereignis->type() != QEvent::ActionAdded) return;
     QMenu* menue = ereignis->action()->menu();
     if (menue && menue->accessibleName().isEmpty()) {
         QString name = ereignis->action()->text();
@@ -47,8 +46,7 @@ void TMainMenu::paintEvent(QPaintEvent* ereignis)
     // The style marks a menu only while it is open; with the keyboard in the
     // bar and no menu open, the marked one is drawn the same way.
     QAction* markiert = activeAction();
-    if (!hasFocus() || !markiert || (markiert->menu() && markiert->menu()->isVisible()))
-        return;
+    if (!hasFocus() || !markiert || (markiert->menu() && markiert->menu()->isVisible())) return;
     QPainter p(this);
     QStyleOptionMenuItem option;
     initStyleOption(&option, markiert);

@@ -16,8 +16,7 @@ TPanel::TPanel(QWidget* parent, TBorderStyle rahmen) : QWidget(parent), rahmen_(
 
 void TPanel::setCaption(const QString& text)
 {
-    if (text == caption_)
-        return;
+    if (text == caption_) return;
     caption_ = text;
     zugangsname_setzen();
     update();
@@ -32,8 +31,7 @@ void TPanel::setBedeutung(const QString& bedeutung)
 
 void TPanel::zugangsname_setzen()
 {
-    if (bedeutung_.isEmpty())
-        return;
+    if (bedeutung_.isEmpty()) return;
     // The name changes with the caption, so a screen reader hears the new value.
     setAccessibleName(caption_.isEmpty() ? bedeutung_ : bedeutung_ + QLatin1Char(' ') + caption_);
 }

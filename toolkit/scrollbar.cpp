@@ -58,8 +58,7 @@ void TScrollBar::keyPressEvent(QKeyEvent* ereignis)
 void TScrollBar::paintEvent(QPaintEvent* ereignis)
 {
     QScrollBar::paintEvent(ereignis);
-    if (!hasFocus())
-        return;
+    if (!hasFocus()) return;
     // Black on the button face and on the groove: far above 3:1 against both.
     QPainter p(this);
     const QColor schwarz(Qt::black);

@@ -14,14 +14,12 @@ int MulDiv(int a, int b, int c)
 
 int fensterschrift_pixel(int pixel_pro_zoll)
 {
-    if (pixel_pro_zoll <= Entwurf_Pixel_pro_Zoll)
-        return Entwurf_Fensterschrift;
+    if (pixel_pro_zoll <= Entwurf_Pixel_pro_Zoll) return Entwurf_Fensterschrift;
     return MulDiv(Entwurf_Fensterschrift, pixel_pro_zoll, Entwurf_Pixel_pro_Zoll);
 }
 
 TSkalierung skalierung_fuer(int pixel_pro_zoll, const QFont& fensterschrift)
 {
-    if (pixel_pro_zoll <= Entwurf_Pixel_pro_Zoll)
-        return {};
+    if (pixel_pro_zoll <= Entwurf_Pixel_pro_Zoll) return {};
     return {QFontMetrics(fensterschrift).height(), Entwurf_Texthoehe};
 }

@@ -17,7 +17,8 @@ QTranslator* qt_uebersetzung_laden(QCoreApplication& anwendung)
 {
     auto* uebersetzer = new QTranslator(&anwendung);
     for (const QString& verzeichnis : uebersetzungsverzeichnisse(QCoreApplication::applicationDirPath())) {
-        if (uebersetzer->load(QStringLiteral("qtbase_de"), verzeichnis) && QCoreApplication::installTranslator(uebersetzer))
+        if (uebersetzer->load(QStringLiteral("qtbase_de"), verzeichnis) &&
+            QCoreApplication::installTranslator(uebersetzer))
             return uebersetzer;
     }
     delete uebersetzer;

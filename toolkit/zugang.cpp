@@ -12,19 +12,16 @@ const char* const Rolleneigenschaft = "lumirax_zugangsrolle";
 
 QAccessibleInterface* schnittstelle(const QString& klasse, QObject* objekt)
 {
-    if (!objekt || !objekt->isWidgetType())
-        return nullptr;
+    if (!objekt || !objekt->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(objekt);
     // Only for the object's own class: its base classes keep Qt's interfaces.
-    if (klasse != QLatin1String(objekt->metaObject()->className()))
-        return nullptr;
+    if (klasse != QLatin1String(objekt->metaObject()->className())) return nullptr;
     QVariant rolle = objekt->property(Rolleneigenschaft);
-    if (rolle.isValid())
-        return new QAccessibleWidget(w, static_cast<QAccessible::Role>(rolle.toInt()));
+    if (rolle.isValid()) return new QAccessibleWidget(w, static_cast<QAccessible::Role>(rolle.toInt()));
     if (auto* panel = qobject_cast<TPanel*>(objekt))
         // A panel with a border line groups controls; one without is a readout.
         return new QAccessibleWidget(w, panel->BorderStyle() == bsSingle ? QAccessible::Grouping
-                                                                          : QAccessible::StaticText);
+                                                                         : QAccessible::StaticText);
     return nullptr;
 }
 
@@ -42,8 +39,7 @@ void zugang_einrichten()
 void zugang_benennen(QWidget* w, const QString& name, const QString& beschreibung)
 {
     w->setAccessibleName(name);
-    if (!beschreibung.isEmpty())
-        w->setAccessibleDescription(beschreibung);
+    if (!beschreibung.isEmpty()) w->setAccessibleDescription(beschreibung);
 }
 
 void zugang_rolle(QWidget* w, QAccessible::Role rolle)

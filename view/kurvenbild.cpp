@@ -111,7 +111,8 @@ void gitter_zeichnen(QPainter& maler, const QRectF& feld, double e)
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(feld);
     const QString achse = QStringLiteral("Einfallswinkel in \u00B0");
-    maler.drawText(QPointF(feld.right() - m.horizontalAdvance(achse), feld.bottom() + e * 0.5 + m.ascent() + m.height()),
+    maler.drawText(QPointF(feld.right() - m.horizontalAdvance(achse),
+                           feld.bottom() + e * 0.5 + m.ascent() + m.height()),
                    achse);
 }
 
@@ -156,8 +157,7 @@ void kurve_zeichnen(QPainter& maler, const QRectF& feld, const TKurven& kurven, 
 
 // A mark: a dashed line across the axes and its label above them, where
 // marken_beschriftungen puts it.
-void marke_zeichnen(QPainter& maler, const QRectF& feld, double grad, const TMarkenbeschriftung& beschriftung,
-                    double e)
+void marke_zeichnen(QPainter& maler, const QRectF& feld, double grad, const TMarkenbeschriftung& beschriftung, double e)
 {
     const double x = x_bei(feld, grad);
     maler.setPen(stift(Markenfarbe, e * 0.1, Qt::DashLine));
@@ -175,8 +175,7 @@ struct TCursorkasten {
     QRectF rahmen;
 };
 
-TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, double grad, double e,
-                            const QFontMetricsF& m)
+TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, double grad, double e, const QFontMetricsF& m)
 {
     TCursorkasten k;
     k.position = std::min(position_fuer(grad), static_cast<int>(kurven.werte.size()) - 1);

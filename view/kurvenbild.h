@@ -28,10 +28,10 @@ struct TKurvenwert {
 };
 
 struct TKurven {
-    double brechzahl = 1.5;               // index of the second medium
-    std::vector<TKurvenwert> werte;       // index = angle control position (tenths of a degree, 0 to 900)
-    std::optional<double> brewster_grad;  // Brewster angle in degrees; none for n = 1
-    std::optional<double> grenz_grad;     // critical angle in degrees; only for n < 1
+    double brechzahl = 1.5;              // index of the second medium
+    std::vector<TKurvenwert> werte;      // index = angle control position (tenths of a degree, 0 to 900)
+    std::optional<double> brewster_grad; // Brewster angle in degrees; none for n = 1
+    std::optional<double> grenz_grad;    // critical angle in degrees; only for n < 1
 };
 
 // What is drawn besides the curves and the axes.

@@ -29,7 +29,7 @@ void pfeil_mit_kopf(const TVektor& P, const TVektor& T, double s, const TVektor&
     strich(T, E2);
 }
 
-}  // namespace
+} // namespace
 
 void linie_zeichnen(double x1, double y1, double z1, double x2, double y2, double z2)
 {

@@ -59,7 +59,7 @@ bool vor_auge(const TVektor& p)
     return Betrachterabstand - p.z > Mindestabstand_Auge;
 }
 
-}  // namespace
+} // namespace
 
 TBitmap* Bildpuffer = nullptr;
 TGradtabelle Sinustabelle;

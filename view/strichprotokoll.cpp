@@ -4,7 +4,7 @@ namespace {
 
 TStrichprotokoll* aktives_protokoll = nullptr;
 
-}  // namespace
+} // namespace
 
 TStrichprotokoll::TStrichprotokoll() : vorheriges_(aktives_protokoll)
 {
@@ -26,8 +26,7 @@ void strich_melden(const TVektor& von, const TVektor& bis, TPoint S1, TPoint S2,
 void figur_melden(bool gefuellt, const TVektor* ecken, const TPoint* punkte, int anzahl, bool gezeichnet)
 {
     if (aktives_protokoll != nullptr) {
-        aktives_protokoll->figuren_.push_back(
-            {gefuellt, std::vector<TVektor>(ecken, ecken + anzahl), std::vector<TPoint>(punkte, punkte + anzahl),
-             gezeichnet});
+        aktives_protokoll->figuren_.push_back({gefuellt, std::vector<TVektor>(ecken, ecken + anzahl),
+                                               std::vector<TPoint>(punkte, punkte + anzahl), gezeichnet});
     }
 }

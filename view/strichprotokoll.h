@@ -44,8 +44,7 @@ public:
 
 private:
     friend void strich_melden(const TVektor& von, const TVektor& bis, TPoint S1, TPoint S2, bool gezeichnet);
-    friend void figur_melden(bool gefuellt, const TVektor* ecken, const TPoint* punkte, int anzahl,
-                             bool gezeichnet);
+    friend void figur_melden(bool gefuellt, const TVektor* ecken, const TPoint* punkte, int anzahl, bool gezeichnet);
 
     // The recorder that was active before this one; it is active again when
     // this one ends.

@@ -29,13 +29,14 @@ struct Optikzustand {
     std::string texte[8];
 
     static constexpr double* zahlen[16] = {
-        &Brechzahl_2,     &rel_Brechzahl, &Einfallswinkel_Grad, &Einfallswinkel, &sin_Brechungswinkel,
-        &Brechungswinkel, &Brechungswinkel_Grad, &r_senkrecht,  &r_parallel,     &t_senkrecht,
-        &t_parallel,      &R_senkrecht,   &R_parallel,          &Reflexionsgrad, &Durchlaessigkeit,
-        &Summe_R_T};
-    static constexpr std::string* textvariablen[8] = {
-        &Text_Einfallswinkel, &Text_Brechungswinkel, &Text_Brechzahl,         &Text_R_senkrecht,
-        &Text_R_parallel,     &Text_Reflexionsgrad,  &Text_Durchlaessigkeit, &Text_Summe};
+        &Brechzahl_2,         &rel_Brechzahl,   &Einfallswinkel_Grad,  &Einfallswinkel,
+        &sin_Brechungswinkel, &Brechungswinkel, &Brechungswinkel_Grad, &r_senkrecht,
+        &r_parallel,          &t_senkrecht,     &t_parallel,           &R_senkrecht,
+        &R_parallel,          &Reflexionsgrad,  &Durchlaessigkeit,     &Summe_R_T};
+    static constexpr std::string* textvariablen[8] = {&Text_Einfallswinkel,   &Text_Brechungswinkel,
+                                                      &Text_Brechzahl,        &Text_R_senkrecht,
+                                                      &Text_R_parallel,       &Text_Reflexionsgrad,
+                                                      &Text_Durchlaessigkeit, &Text_Summe};
 
     Optikzustand()
     {
@@ -71,15 +72,15 @@ void tabelle_schreiben(const std::vector<int>& brechzahl_positionen, const std::
             neu_berechnen(nullptr);
             zeile.clear();
             if (genau) {
-                for (double wert : {Einfallswinkel_Grad, Brechungswinkel_Grad, rel_Brechzahl, R_senkrecht, R_parallel,
-                                    Reflexionsgrad, Durchlaessigkeit, Summe_R_T, r_senkrecht, r_parallel, t_senkrecht,
-                                    t_parallel})
+                for (double wert :
+                     {Einfallswinkel_Grad, Brechungswinkel_Grad, rel_Brechzahl, R_senkrecht, R_parallel, Reflexionsgrad,
+                      Durchlaessigkeit, Summe_R_T, r_senkrecht, r_parallel, t_senkrecht, t_parallel})
                     genau_anhaengen(zeile, wert);
             } else {
                 brechzahltext_bilden(rel_Brechzahl);
-                for (const std::string* text : {&Text_Einfallswinkel, &Text_Brechungswinkel, &Text_Brechzahl,
-                                                &Text_R_senkrecht, &Text_R_parallel, &Text_Reflexionsgrad,
-                                                &Text_Durchlaessigkeit, &Text_Summe})
+                for (const std::string* text :
+                     {&Text_Einfallswinkel, &Text_Brechungswinkel, &Text_Brechzahl, &Text_R_senkrecht, &Text_R_parallel,
+                      &Text_Reflexionsgrad, &Text_Durchlaessigkeit, &Text_Summe})
                     text_anhaengen(zeile, *text);
             }
             ausgabe.append(zeile, 1, std::string::npos);

@@ -33,7 +33,10 @@ struct Ansichtsknopf {
     std::vector<double> folge;
 };
 
-double basis() { return Groesse_Basis; }
+double basis()
+{
+    return Groesse_Basis;
+}
 
 TEST_F(Befehle, ViewButtonsStepByFiveWithinTheirLimitsAndRedrawOncePerPress)
 {

@@ -23,10 +23,8 @@ Lauf starten(const QStringList& argumente, const QString& plattform, const QStri
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         umgebung.remove(QString::fromLatin1(name));
-    if (!plattform.isEmpty())
-        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
-    if (!anzeige.isEmpty())
-        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    if (!plattform.isEmpty()) umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
+    if (!anzeige.isEmpty()) umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
     // Qt's warning about a missing runtime folder is not one of the program's lines.
     QTemporaryDir laufzeit;
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
@@ -87,14 +85,16 @@ TEST(Befehlszeile, WithoutADisplayOneGermanLineNamesTheProblem)
 {
     Lauf ohne = starten({}, QStringLiteral("xcb"), {});
     EXPECT_EQ(ohne.status, 1);
-    EXPECT_EQ(ohne.fehler, "lumirax: Keine grafische Anzeige: DISPLAY ist nicht gesetzt, die "
-                           "Qt-Plattform \u201Excb\u201C startet nicht.\n");
+    EXPECT_EQ(ohne.fehler,
+              "lumirax: Keine grafische Anzeige: DISPLAY ist nicht gesetzt, die "
+              "Qt-Plattform \u201Excb\u201C startet nicht.\n");
 
     // A display number no X server answers on.
     Lauf unerreichbar = starten({}, QStringLiteral("xcb"), QStringLiteral(":4711"));
     EXPECT_EQ(unerreichbar.status, 1);
-    EXPECT_EQ(unerreichbar.fehler, "lumirax: Die Anzeige DISPLAY=:4711 ist nicht erreichbar, die "
-                                   "Qt-Plattform \u201Excb\u201C startet nicht.\n");
+    EXPECT_EQ(unerreichbar.fehler,
+              "lumirax: Die Anzeige DISPLAY=:4711 ist nicht erreichbar, die "
+              "Qt-Plattform \u201Excb\u201C startet nicht.\n");
 }
 
 } // namespace

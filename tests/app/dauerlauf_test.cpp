@@ -134,8 +134,8 @@ protected:
 
     void taste(TScrollBar* leiste)
     {
-        static const Qt::Key tasten[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
-                                         Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        static const Qt::Key tasten[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         const Qt::Key t = tasten[zahl(0, 7)];
         merken("  key " + QKeySequence(t).toString().toStdString());
         leiste->setFocus();
@@ -144,10 +144,12 @@ protected:
 
     void schritt(TScrollBar* leiste)
     {
-        static const QAbstractSlider::SliderAction schritte[] = {
-            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
-            QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
-            QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+        static const QAbstractSlider::SliderAction schritte[] = {QAbstractSlider::SliderSingleStepAdd,
+                                                                 QAbstractSlider::SliderSingleStepSub,
+                                                                 QAbstractSlider::SliderPageStepAdd,
+                                                                 QAbstractSlider::SliderPageStepSub,
+                                                                 QAbstractSlider::SliderToMinimum,
+                                                                 QAbstractSlider::SliderToMaximum};
         const int i = zahl(0, 5);
         merken("  action " + std::to_string(i));
         leiste->triggerAction(schritte[i]);
@@ -204,7 +206,8 @@ protected:
     {
         menue(form_->BildKopieren1);
         ASSERT_TRUE(rgb32(QApplication::clipboard()->image()) == rgb32(Bildpuffer->Bild()))
-            << "copied picture differs\n" << bericht();
+            << "copied picture differs\n"
+            << bericht();
     }
 
     // A heading and one row for every angle of the scrollbar.
@@ -266,10 +269,11 @@ protected:
     // Cheap checks, after every action.
     void zustand_pruefen()
     {
-        const double werte[] = {Einfallswinkel_Grad, Einfallswinkel, Brechzahl_2, rel_Brechzahl, Brechungswinkel,
-                                Brechungswinkel_Grad, r_senkrecht, r_parallel, t_senkrecht, t_parallel, R_senkrecht,
-                                R_parallel, Reflexionsgrad, Durchlaessigkeit, Summe_R_T, Groesse, Verschiebung_x,
-                                Verschiebung_y, Verschiebung_z};
+        const double werte[] = {Einfallswinkel_Grad, Einfallswinkel,       Brechzahl_2,   rel_Brechzahl,
+                                Brechungswinkel,     Brechungswinkel_Grad, r_senkrecht,   r_parallel,
+                                t_senkrecht,         t_parallel,           R_senkrecht,   R_parallel,
+                                Reflexionsgrad,      Durchlaessigkeit,     Summe_R_T,     Groesse,
+                                Verschiebung_x,      Verschiebung_y,       Verschiebung_z};
         for (double w : werte) ASSERT_TRUE(std::isfinite(w)) << bericht();
 
         ASSERT_EQ(Einfallswinkel_Grad, form_->ScrollBar1->Position() / 10.0) << bericht();
@@ -284,8 +288,9 @@ protected:
         ASSERT_LE(Reflexionsgrad, 1.0 + 1e-12) << bericht();
         ASSERT_GE(Durchlaessigkeit, 0.0) << bericht();
 
-        const std::pair<int16_t, TDrehbereich> drehungen[] = {
-            {Drehung_x, Drehbereich_x}, {Drehung_y, Drehbereich_y}, {Drehung_z, Drehbereich_z}};
+        const std::pair<int16_t, TDrehbereich> drehungen[] = {{Drehung_x, Drehbereich_x},
+                                                              {Drehung_y, Drehbereich_y},
+                                                              {Drehung_z, Drehbereich_z}};
         for (const auto& [drehung, bereich] : drehungen) {
             ASSERT_GE(drehung, bereich.Kleinste) << bericht();
             ASSERT_LE(drehung, bereich.Groesste) << bericht();

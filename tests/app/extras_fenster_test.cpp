@@ -52,9 +52,9 @@ protected:
     {
         // "Rel. Brechzahl 1.50, Einfallswinkel 45.0 °: R⊥ 0.0920, R∥ 0.0085, R 0.0502, T 0.9498; …"
         const QString d = f->accessibleDescription();
-        const QRegularExpression muster(
-            QStringLiteral("^Rel. Brechzahl (\\S+), Einfallswinkel (.+ \u00B0): R\u22A5 (\\S+), R\u2225 (\\S+), R (\\S+), T "
-                           "([0-9.]+)"));
+        const QRegularExpression muster(QStringLiteral(
+            "^Rel. Brechzahl (\\S+), Einfallswinkel (.+ \u00B0): R\u22A5 (\\S+), R\u2225 (\\S+), R (\\S+), T "
+            "([0-9.]+)"));
         const auto treffer = muster.match(d);
         if (!treffer.hasMatch()) return "unlesbar: " + d.toStdString();
         QStringList teile;
@@ -62,10 +62,7 @@ protected:
         return teile.join(' ').toStdString();
     }
 
-    static QImage plot(TKurvenflaeche* f)
-    {
-        return f->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    static QImage plot(TKurvenflaeche* f) { return f->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The plot as the curve module draws it for that index and angle.
     static QImage erwartet(QSize groesse, int brechzahl_position, int winkel_position)
@@ -275,9 +272,9 @@ TEST_F(Extrafenster, KeysInThePlotStepTheAngleAsOnTheScrollbar)
     const struct {
         Qt::Key taste;
         int position;
-    } faelle[] = {{Qt::Key_Right, 451}, {Qt::Key_Right, 452}, {Qt::Key_Left, 451}, {Qt::Key_PageDown, 461},
-                  {Qt::Key_PageUp, 451}, {Qt::Key_PageUp, 441}, {Qt::Key_Down, 442}, {Qt::Key_Up, 441},
-                  {Qt::Key_End, 900},   {Qt::Key_Right, 900}, {Qt::Key_PageDown, 900}, {Qt::Key_Home, 0},
+    } faelle[] = {{Qt::Key_Right, 451},  {Qt::Key_Right, 452},  {Qt::Key_Left, 451},     {Qt::Key_PageDown, 461},
+                  {Qt::Key_PageUp, 451}, {Qt::Key_PageUp, 441}, {Qt::Key_Down, 442},     {Qt::Key_Up, 441},
+                  {Qt::Key_End, 900},    {Qt::Key_Right, 900},  {Qt::Key_PageDown, 900}, {Qt::Key_Home, 0},
                   {Qt::Key_Left, 0}};
     for (const auto& f : faelle) {
         QTest::keyClick(k->Flaeche, f.taste);
@@ -324,7 +321,8 @@ TEST_F(Extrafenster, EveryMaterialSetsTheStatedIndexAtEveryColour)
             // The main window's readout, the row and the message name the same value.
             EXPECT_EQ(caption(form_->Panel3), stufe);
             EXPECT_TRUE(s->Liste->item(i)->text().endsWith(QString::fromStdString("\u2192 " + stufe)));
-            EXPECT_TRUE(s->Eingestellt->text().startsWith(QString::fromStdString("Eingestellt: Rel. Brechzahl " + stufe)));
+            EXPECT_TRUE(
+                s->Eingestellt->text().startsWith(QString::fromStdString("Eingestellt: Rel. Brechzahl " + stufe)));
             EXPECT_TRUE(s->Eingestellt->text().contains(QString::fromStdString(anteil_text(*zeilen[i]))));
             ++gesetzt;
         }
@@ -342,9 +340,12 @@ TEST_F(Extrafenster, BlueLightGetsTheHigherIndex)
         int position;
     } faelle[] = {
         // Air into crown glass, from violet to red: 1.53, 1.52, 1.52, 1.52, 1.52, 1.51.
-        {11, 0, 153}, {11, 1, 152}, {11, 5, 151},
+        {11, 0, 153},
+        {11, 1, 152},
+        {11, 5, 151},
         // Water into air: the colour stays chosen while the row changes.
-        {4, 5, 75},   {4, 0, 74},
+        {4, 5, 75},
+        {4, 0, 74},
     };
     for (const auto& f : faelle) {
         s->Liste->setCurrentRow(f.zeile);
@@ -370,10 +371,14 @@ TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
         const char* meldung;
         int position;
     } faelle[] = {
-        {3, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 1.33: genau 53.06\u00A0\u00B0, eingestellt 53.1\u00A0\u00B0", 531},
-        {4, &TStoffefenster::Brewster, "Brewster-Winkel bei Rel. Brechzahl 0.75: genau 36.87\u00A0\u00B0, eingestellt 36.9\u00A0\u00B0", 369},
-        {4, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.75: genau 48.59\u00A0\u00B0, eingestellt 48.6\u00A0\u00B0", 486},
-        {16, &TStoffefenster::Grenzwinkel, "Grenzwinkel bei Rel. Brechzahl 0.41: genau 24.20\u00A0\u00B0, eingestellt 24.2\u00A0\u00B0", 242},
+        {3, &TStoffefenster::Brewster,
+         "Brewster-Winkel bei Rel. Brechzahl 1.33: genau 53.06\u00A0\u00B0, eingestellt 53.1\u00A0\u00B0", 531},
+        {4, &TStoffefenster::Brewster,
+         "Brewster-Winkel bei Rel. Brechzahl 0.75: genau 36.87\u00A0\u00B0, eingestellt 36.9\u00A0\u00B0", 369},
+        {4, &TStoffefenster::Grenzwinkel,
+         "Grenzwinkel bei Rel. Brechzahl 0.75: genau 48.59\u00A0\u00B0, eingestellt 48.6\u00A0\u00B0", 486},
+        {16, &TStoffefenster::Grenzwinkel,
+         "Grenzwinkel bei Rel. Brechzahl 0.41: genau 24.20\u00A0\u00B0, eingestellt 24.2\u00A0\u00B0", 242},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -394,7 +399,8 @@ TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
     form_->ScrollBar2->setPosition(150);
     EXPECT_EQ(s->Winkelmeldung->text(), QString());
     EXPECT_TRUE(s->Liste->selectedItems().isEmpty());
-    EXPECT_EQ(s->Eingestellt->text().toStdString(), "Rel. Brechzahl 1.50 im Hauptfenster eingestellt; kein Stoff gew\u00E4hlt.");
+    EXPECT_EQ(s->Eingestellt->text().toStdString(),
+              "Rel. Brechzahl 1.50 im Hauptfenster eingestellt; kein Stoff gew\u00E4hlt.");
     EXPECT_EQ(form_->ScrollBar2->Position(), 150);
     EXPECT_TRUE(s->Brewster->isEnabled());
     EXPECT_FALSE(s->Grenzwinkel->isEnabled());

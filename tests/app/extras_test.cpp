@@ -59,14 +59,12 @@ protected:
 TEST_F(Extras, MenuFollowsTheSpecifiedOnesWhichKeepTheirCaptionsAndOrder)
 {
     QStringList leiste;
-    for (QAction* a : form_->MainMenu1->actions())
-        leiste << a->objectName() + "=" + a->text();
+    for (QAction* a : form_->MainMenu1->actions()) leiste << a->objectName() + "=" + a->text();
     EXPECT_EQ(leiste, QStringList({"Datei1= &Datei ", "Bildeinstellung1= &Bild-Men\u00FC ",
                                    "Reflexions1=Reflexionsverm\u00F6gen", "Reflexionsgrad1=Durchl\u00E4ssigkeit",
                                    "TheorieHilfe1=  Theorie / Hilfe", "Extras1=E&xtras"}));
     QStringList eintraege;
-    for (QAction* a : form_->Extras1->actions())
-        eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : form_->Extras1->actions()) eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege, QStringList({"&Kurven R(\u03B1), T(\u03B1)", "&Stoffe \u2026", "-", "&Bild speichern \u2026",
                                       "Bild k&opieren", "&Tabelle speichern \u2026"}));
     // Without the access key's mark each entry reads as written.

@@ -100,9 +100,9 @@ TEST_F(Fensterbefehle, MenuCaptionsAreExact)
         {"TheorieHilfe1", "  Theorie / Hilfe"},
     };
     QStringList leiste;
-    for (QAction* a : form_->MainMenu1->actions())
-        leiste << a->objectName();
-    EXPECT_EQ(leiste, QStringList({"Datei1", "Bildeinstellung1", "Reflexions1", "Reflexionsgrad1", "TheorieHilfe1", "Extras1"}));
+    for (QAction* a : form_->MainMenu1->actions()) leiste << a->objectName();
+    EXPECT_EQ(leiste, QStringList({"Datei1", "Bildeinstellung1", "Reflexions1", "Reflexionsgrad1", "TheorieHilfe1",
+                                   "Extras1"}));
     for (const Zeile& z : tabelle) {
         SCOPED_TRACE(z.name);
         auto* a = form_->findChild<QAction*>(z.name);
@@ -191,9 +191,9 @@ TEST_F(Fensterbefehle, TabVisitsTheControlsGroupByGroup)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         besucht << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(besucht, QStringList({"BitBtn10", "BitBtn11", "BitBtn12", "Button1", "Button3", "Button5", "Button4",
-                                    "Button6", "Button2", "BitBtn1", "BitBtn2", "ScrollBar1", "ScrollBar2",
-                                    "BitBtn9"}));
+    EXPECT_EQ(besucht,
+              QStringList({"BitBtn10", "BitBtn11", "BitBtn12", "Button1", "Button3", "Button5", "Button4", "Button6",
+                           "Button2", "BitBtn1", "BitBtn2", "ScrollBar1", "ScrollBar2", "BitBtn9"}));
 }
 
 } // namespace

@@ -47,7 +47,10 @@ inline TFenstermasse maximiert(int breite, int hoehe, int pixel_pro_zoll = 120)
     return {breite, hoehe, r.client_breite(breite), r.client_hoehe(hoehe, r.Menue), pixel_pro_zoll};
 }
 
-inline TFenstermasse masse_648() { return maximiert(648, 488); }
+inline TFenstermasse masse_648()
+{
+    return maximiert(648, 488);
+}
 
 class FensterVorrichtung : public testing::Test {
 protected:

@@ -66,8 +66,7 @@ TEST_P(Platzierung, PanelsAtTheRightEdgeAndBitmapAtTheMaximizedOuterSize)
     EXPECT_EQ(Bildpuffer->Height(), m.Height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenstergroessen, Platzierung,
-                         testing::Values(maximiert(648, 488), maximiert(1288, 1000)));
+INSTANTIATE_TEST_SUITE_P(Fenstergroessen, Platzierung, testing::Values(maximiert(648, 488), maximiert(1288, 1000)));
 
 TEST_F(Start, RestoringAndResizingMovesNoPanelAndKeepsTheBitmap)
 {

@@ -56,14 +56,22 @@ struct Schritt {
 TEST_F(Tastatur, ScrollbarKeysStepTowardsMaxOnRightAndDownAndReachTheEnds)
 {
     const Schritt tabelle[] = {
-        {"ScrollBar1", Qt::Key_Right, 451, "45.1 \u00B0"},    {"ScrollBar1", Qt::Key_Down, 451, "45.1 \u00B0"},
-        {"ScrollBar1", Qt::Key_Left, 449, "44.9 \u00B0"},     {"ScrollBar1", Qt::Key_Up, 449, "44.9 \u00B0"},
-        {"ScrollBar1", Qt::Key_PageDown, 460, "46.0 \u00B0"}, {"ScrollBar1", Qt::Key_PageUp, 440, "44.0 \u00B0"},
-        {"ScrollBar1", Qt::Key_Home, 0, "0.0 \u00B0"},        {"ScrollBar1", Qt::Key_End, 900, "90.0 \u00B0"},
-        {"ScrollBar2", Qt::Key_Right, 151, "1.51"},           {"ScrollBar2", Qt::Key_Down, 151, "1.51"},
-        {"ScrollBar2", Qt::Key_Left, 149, "1.49"},            {"ScrollBar2", Qt::Key_Up, 149, "1.49"},
-        {"ScrollBar2", Qt::Key_PageDown, 160, "1.60"},        {"ScrollBar2", Qt::Key_PageUp, 140, "1.40"},
-        {"ScrollBar2", Qt::Key_Home, 1, "0.01"},              {"ScrollBar2", Qt::Key_End, 301, "3.01"},
+        {"ScrollBar1", Qt::Key_Right, 451, "45.1 \u00B0"},
+        {"ScrollBar1", Qt::Key_Down, 451, "45.1 \u00B0"},
+        {"ScrollBar1", Qt::Key_Left, 449, "44.9 \u00B0"},
+        {"ScrollBar1", Qt::Key_Up, 449, "44.9 \u00B0"},
+        {"ScrollBar1", Qt::Key_PageDown, 460, "46.0 \u00B0"},
+        {"ScrollBar1", Qt::Key_PageUp, 440, "44.0 \u00B0"},
+        {"ScrollBar1", Qt::Key_Home, 0, "0.0 \u00B0"},
+        {"ScrollBar1", Qt::Key_End, 900, "90.0 \u00B0"},
+        {"ScrollBar2", Qt::Key_Right, 151, "1.51"},
+        {"ScrollBar2", Qt::Key_Down, 151, "1.51"},
+        {"ScrollBar2", Qt::Key_Left, 149, "1.49"},
+        {"ScrollBar2", Qt::Key_Up, 149, "1.49"},
+        {"ScrollBar2", Qt::Key_PageDown, 160, "1.60"},
+        {"ScrollBar2", Qt::Key_PageUp, 140, "1.40"},
+        {"ScrollBar2", Qt::Key_Home, 1, "0.01"},
+        {"ScrollBar2", Qt::Key_End, 301, "3.01"},
     };
     for (const Schritt& z : tabelle) {
         SCOPED_TRACE(std::string(z.schieber) + " " + tastenname(z.taste));
@@ -93,7 +101,7 @@ Ansicht ansicht()
 
 TEST_F(Tastatur, SpaceReturnAndEnterEachClickAFocusedButtonOnce)
 {
-    const char* knoepfe[] = {"Button1", "Button2", "Button3", "Button4", "Button5",  "Button6",
+    const char* knoepfe[] = {"Button1", "Button2",  "Button3",  "Button4",  "Button5", "Button6",
                              "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn1", "BitBtn2"};
     for (const char* name : knoepfe) {
         SCOPED_TRACE(name);
@@ -182,8 +190,7 @@ TEST_F(Tastatur, MenuCommandsByKeyboardAlone)
     EXPECT_TRUE(form_->Reflexionsvermoegen->isVisible());
     // "Theorie / Hilfe" has no menu: Enter on the bar opens the help.
     taste(Qt::Key_Alt);
-    for (int i = 0; i < 4; ++i)
-        taste(Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) taste(Qt::Key_Right);
     taste(Qt::Key_Return);
     EXPECT_EQ(anzeige_.Aufrufe,
               std::vector<std::string>({"Inhalt Hilfe0.hlp", "Makro Hilfe0.hlp JumpID(\"\",\"Inhalt\")"}));
@@ -267,8 +274,7 @@ TEST_F(Tastatur, TheFocusIsVisibleOnEveryControlTheTabKeyReaches)
         int deutlich = 0;
         for (int y = 0; y < mit.height(); ++y)
             for (int x = 0; x < mit.width(); ++x)
-                if (mit.pixel(x, y) != ohne.pixel(x, y) && kontrast(mit.pixelColor(x, y), umgebung) >= 3.0)
-                    ++deutlich;
+                if (mit.pixel(x, y) != ohne.pixel(x, y) && kontrast(mit.pixelColor(x, y), umgebung) >= 3.0) ++deutlich;
         EXPECT_GE(deutlich, w->width() + w->height());
     }
 }

@@ -35,11 +35,9 @@ struct Knoten {
 
 void sammeln(QAccessibleInterface* s, std::vector<Knoten>& knoten, int tiefe = 0)
 {
-    if (!s || tiefe > 30)
-        return;
+    if (!s || tiefe > 30) return;
     knoten.push_back({s, s->object(), s->role(), s->text(QAccessible::Name)});
-    for (int i = 0; i < s->childCount(); ++i)
-        sammeln(s->child(i), knoten, tiefe + 1);
+    for (int i = 0; i < s->childCount(); ++i) sammeln(s->child(i), knoten, tiefe + 1);
 }
 
 QAccessibleInterface* schnittstelle(QObject* o)
@@ -72,20 +70,19 @@ TEST_F(Zugang, EveryControlReadoutAndPanelInTheTreeHasANameInWords)
     std::set<QObject*> erreicht;
     for (const Knoten& k : baum) {
         erreicht.insert(k.objekt);
-        if (!benannt.count(k.rolle))
-            continue;
+        if (!benannt.count(k.rolle)) continue;
         // Separators are lines, not entries.
-        if (auto* a = qobject_cast<QAction*>(k.objekt); a && a->isSeparator())
-            continue;
-        EXPECT_TRUE(hat_buchstaben(k.name)) << "role " << k.rolle << " of "
-                                            << (k.objekt ? k.objekt->objectName().toStdString() : "?") << ": \""
-                                            << k.name.toStdString() << "\"";
+        if (auto* a = qobject_cast<QAction*>(k.objekt); a && a->isSeparator()) continue;
+        EXPECT_TRUE(hat_buchstaben(k.name))
+            << "role " << k.rolle << " of " << (k.objekt ? k.objekt->objectName().toStdString() : "?") << ": \""
+            << k.name.toStdString() << "\"";
     }
     // The walk reached every control, readout and panel, each with its role.
     for (TPanel* p : form_->findChildren<TPanel*>()) {
         SCOPED_TRACE(p->objectName().toStdString());
         EXPECT_TRUE(erreicht.count(p));
-        EXPECT_EQ(schnittstelle(p)->role(), p->BorderStyle() == bsSingle ? QAccessible::Grouping : QAccessible::StaticText);
+        EXPECT_EQ(schnittstelle(p)->role(),
+                  p->BorderStyle() == bsSingle ? QAccessible::Grouping : QAccessible::StaticText);
     }
     for (QWidget* w : form_->findChildren<QWidget*>()) {
         if (qobject_cast<TButton*>(w) || dynamic_cast<TScrollBar*>(w)) {
@@ -140,8 +137,8 @@ TEST_F(Zugang, NamesAndValueTextsAtStart)
         }
     }
     const QString bild = beschreibung(form_->Zeichenflaeche);
-    for (const char* teil : {"Einfallswinkel 45.0 \u00B0", "Brechzahl 1.50", "Brechungswinkel 28.1 \u00B0",
-                             "Reflexionsgrad 0.0502"})
+    for (const char* teil :
+         {"Einfallswinkel 45.0 \u00B0", "Brechzahl 1.50", "Brechungswinkel 28.1 \u00B0", "Reflexionsgrad 0.0502"})
         EXPECT_TRUE(bild.contains(QString::fromUtf8(teil))) << teil << " in " << bild.toStdString();
 }
 
@@ -156,14 +153,26 @@ struct Aenderung {
 TEST_F(Zugang, ValueTextsAndThePictureFollowAngleAndIndex)
 {
     const Aenderung folge[] = {
-        {"angle one step", [](THauptform& f) { f.ScrollBar1->setFocus(); QTest::keyClick(f.ScrollBar1, Qt::Key_Right); },
+        {"angle one step",
+         [](THauptform& f) {
+             f.ScrollBar1->setFocus();
+             QTest::keyClick(f.ScrollBar1, Qt::Key_Right);
+         },
          "45.1 \u00B0", "1.50", "gebrochen"},
-        {"index to its end", [](THauptform& f) { f.ScrollBar2->setFocus(); QTest::keyClick(f.ScrollBar2, Qt::Key_End); },
+        {"index to its end",
+         [](THauptform& f) {
+             f.ScrollBar2->setFocus();
+             QTest::keyClick(f.ScrollBar2, Qt::Key_End);
+         },
          "45.1 \u00B0", "3.01", "gebrochen"},
         {"total reflection", [](THauptform& f) { f.ScrollBar2->setPosition(50); }, "45.1 \u00B0", "0.50",
          "total reflektiert"},
         {"equal indices", [](THauptform& f) { f.ScrollBar2->setPosition(100); }, "45.1 \u00B0", "1.00", "ungebrochen"},
-        {"angle to zero", [](THauptform& f) { f.ScrollBar1->setFocus(); QTest::keyClick(f.ScrollBar1, Qt::Key_Home); },
+        {"angle to zero",
+         [](THauptform& f) {
+             f.ScrollBar1->setFocus();
+             QTest::keyClick(f.ScrollBar1, Qt::Key_Home);
+         },
          "0.0 \u00B0", "1.00", "ungebrochen"},
         {"reset", [](THauptform& f) { f.Neu1->trigger(); }, "45.0 \u00B0", "1.50", "gebrochen"},
     };
@@ -212,8 +221,7 @@ public:
     {
         std::vector<int> w;
         for (const auto& [objekt, wert] : werte_)
-            if (objekt == o)
-                w.push_back(wert);
+            if (objekt == o) w.push_back(wert);
         return w;
     }
     void leeren()

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -76,11 +76,10 @@ TEST_F(Bild, JedeEinstellungWirkt)
                                              "10,-65,-10", "--shift", "0,-50", "--zoom", "0"});
     ASSERT_TRUE(ausgeschrieben);
     EXPECT_TRUE(*vorgabe == *ausgeschrieben);
-    for (const auto& [option, wert] : {std::pair{"--angle", "44.9"}, std::pair{"--index", "1.51"},
-                                       std::pair{"--rotate", "11,-65,-10"}, std::pair{"--rotate", "10,-64,-10"},
-                                       std::pair{"--rotate", "10,-65,-11"}, std::pair{"--shift", "1,-50"},
-                                       std::pair{"--shift", "0,-49"}, std::pair{"--zoom", "1"},
-                                       std::pair{"--zoom", "-1"}}) {
+    for (const auto& [option, wert] :
+         {std::pair{"--angle", "44.9"}, std::pair{"--index", "1.51"}, std::pair{"--rotate", "11,-65,-10"},
+          std::pair{"--rotate", "10,-64,-10"}, std::pair{"--rotate", "10,-65,-11"}, std::pair{"--shift", "1,-50"},
+          std::pair{"--shift", "0,-49"}, std::pair{"--zoom", "1"}, std::pair{"--zoom", "-1"}}) {
         const auto anders = exportieren({"--size", "320x240", option, wert});
         ASSERT_TRUE(anders) << option << " " << wert;
         EXPECT_FALSE(*anders == *vorgabe) << option << " " << wert;

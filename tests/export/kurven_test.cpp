@@ -25,7 +25,10 @@ namespace {
 
 class Kurvenbild : public ::testing::Test {
 protected:
-    std::string pfad(const std::string& name) const { return ordner.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string pfad(const std::string& name) const
+    {
+        return ordner.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     // Runs `plot` with the options and `-o name`; checks a good run is silent.
     Programmlauf zeichnen(std::vector<std::string> optionen, const std::string& name)
@@ -106,8 +109,8 @@ TEST_F(Kurvenbild, MarkenTragenDieWinkelDerOptik)
 // the axes only the marks are drawn, and their columns are the angles' x.
 TEST_F(Kurvenbild, MarkenStehenAnIhremWinkel)
 {
-    for (const auto& [n, breite, hoehe] : {std::tuple{0.67, 800, 500}, std::tuple{1.33, 1600, 400},
-                                          std::tuple{0.5, 640, 900}}) {
+    for (const auto& [n, breite, hoehe] :
+         {std::tuple{0.67, 800, 500}, std::tuple{1.33, 1600, 400}, std::tuple{0.5, 640, 900}}) {
         const std::string name = "m.png";
         const auto lauf = zeichnen({"--index", brechzahl_text(n), "--size",
                                     std::to_string(breite) + "x" + std::to_string(hoehe)},
@@ -227,8 +230,8 @@ TEST_F(Kurvenbild, FehlerWieBeiDenAnderenBefehlen)
         EXPECT_TRUE(dateien().isEmpty()) << zeigen << ": " << dateien().join(' ').toStdString();
     }
     // A missing value and no -o at all.
-    for (const std::vector<std::string>& argumente :
-         {std::vector<std::string>{"plot", "--index", "1.5", "-o"}, std::vector<std::string>{"plot", "--index", "1.5"}}) {
+    for (const std::vector<std::string>& argumente : {std::vector<std::string>{"plot", "--index", "1.5", "-o"},
+                                                      std::vector<std::string>{"plot", "--index", "1.5"}}) {
         const auto lauf = export_starten(argumente);
         EXPECT_EQ(lauf.status, 2);
         EXPECT_EQ(lauf.ausgabe, "");

@@ -192,15 +192,20 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
 {
     // A closed pipe must show as a write error, not as the signal that would
     // end the program first.
-    struct sigaction ignorieren {}, vorher {};
+    struct sigaction ignorieren {
+    }, vorher{};
     ignorieren.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGPIPE, &ignorieren, &vorher), 0);
 
     const std::string ohne_geraet = geraet("voll", 7);
     const bool mit_geraet = ohne_geraet.empty();
-    const std::vector<std::vector<std::string>> aufrufe = {
-        {"--help"},      {"--version"},           {"table", "--help"}, {"picture", "--help"},
-        {"plot", "--help"}, {"table", "--angles", "45"}, mit(klein, {"-o", "-"})};
+    const std::vector<std::vector<std::string>> aufrufe = {{"--help"},
+                                                           {"--version"},
+                                                           {"table", "--help"},
+                                                           {"picture", "--help"},
+                                                           {"plot", "--help"},
+                                                           {"table", "--angles", "45"},
+                                                           mit(klein, {"-o", "-"})};
     for (const auto& argumente : aufrufe) {
         std::vector<std::pair<const char*, int>> ziele;
         int rohr[2];
@@ -312,7 +317,12 @@ TEST_F(Ziele, Steuerzeichen_erscheinen_maskiert)
         {{"table", "--angles", "1\xe2\x80\xa8"}, 2, "'1\\u2028'"},
         {{"table", "--angles", "1\xff"}, 2, "'1\\xff'"},
         {{"table", "--angles", "a\\nb"}, 2, "'a\\\\nb'"},
-        {{"table", "--angles", "gr\xc3\xb6\xc3\x9f" "e"}, 2, "'gr\xc3\xb6\xc3\x9f" "e'"},
+        {{"table", "--angles",
+          "gr\xc3\xb6\xc3\x9f"
+          "e"},
+         2,
+         "'gr\xc3\xb6\xc3\x9f"
+         "e'"},
         {{"plot", "--index", "1.5", "--size", "\x1b"}, 2, "'\\x1b'"},
         {{"picture", "--size", "64x64", "-o", "fehlt/a\nb.png"}, 1, "a\\nb.png"},
         {{"plot", "--index", "1.5", "-o", "fehlt/a\nb.png"}, 1, "a\\nb.png"},

@@ -69,8 +69,8 @@ QString seite(const char* thema)
 QString klartext(const QString& html)
 {
     QString text = html;
-    text.remove(QRegularExpression(QStringLiteral("<style>.*</style>"),
-                                   QRegularExpression::DotMatchesEverythingOption));
+    text.remove(
+        QRegularExpression(QStringLiteral("<style>.*</style>"), QRegularExpression::DotMatchesEverythingOption));
     // Inline markup joins its text to its neighbours ("R<sub>⊥</sub>" is "R⊥").
     text.remove(QRegularExpression(QStringLiteral("</?(sub|sup|b|i|span|a)\\b[^>]*>")));
     text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
@@ -126,7 +126,8 @@ TEST(Buch, alle_Seiten_vom_Inhalt_erreichbar_und_mit_den_Nachbarn_verbunden)
     QStringList offen{QStringLiteral("Inhalt.html")};
     while (!offen.isEmpty()) {
         const QString hier = offen.takeFirst();
-        for (const QString& ziel : treffer(lesen(QDir(buchordner()).filePath(hier)), QStringLiteral("href=\"([^\"#]*)"))) {
+        for (const QString& ziel :
+             treffer(lesen(QDir(buchordner()).filePath(hier)), QStringLiteral("href=\"([^\"#]*)"))) {
             if (!erreicht.contains(ziel)) {
                 erreicht.insert(ziel);
                 offen << ziel;

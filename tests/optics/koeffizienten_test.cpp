@@ -159,21 +159,21 @@ TEST(Optik, RechnetWieDerZustandUndLaesstIhnInRuhe)
     for (int brechzahl : {1, 36, 50, 67, 99, 100, 101, 133, 150, 301}) {
         for (int winkel = 0; winkel <= 900; winkel += 7) {
             einstellen(winkel, brechzahl);
-            const double vorher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel, r_senkrecht,
-                                     r_parallel,    t_senkrecht,         t_parallel,      R_senkrecht,
+            const double vorher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel,  r_senkrecht,
+                                     r_parallel,    t_senkrecht,         t_parallel,       R_senkrecht,
                                      R_parallel,    Reflexionsgrad,      Durchlaessigkeit, Summe_R_T};
             // Another setting, computed beside the state.
             optik_berechnen(winkel_aus_position(900 - winkel), (302 - brechzahl) / 100.0);
-            const double nachher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel, r_senkrecht,
-                                      r_parallel,    t_senkrecht,         t_parallel,      R_senkrecht,
+            const double nachher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel,  r_senkrecht,
+                                      r_parallel,    t_senkrecht,         t_parallel,       R_senkrecht,
                                       R_parallel,    Reflexionsgrad,      Durchlaessigkeit, Summe_R_T};
             for (std::size_t i = 0; i < std::size(vorher); ++i) ASSERT_EQ(vorher[i], nachher[i]) << i;
 
             const TOptik hier = optik_berechnen(winkel_aus_position(winkel), brechzahl / 100.0);
-            const double rein[] = {hier.rel_Brechzahl, hier.sin_Brechungswinkel, hier.Brechungswinkel,
-                                   hier.r_senkrecht,   hier.r_parallel,          hier.t_senkrecht,
-                                   hier.t_parallel,    hier.R_senkrecht,         hier.R_parallel,
-                                   hier.Reflexionsgrad, hier.Durchlaessigkeit,   hier.Summe_R_T};
+            const double rein[] = {hier.rel_Brechzahl,  hier.sin_Brechungswinkel, hier.Brechungswinkel,
+                                   hier.r_senkrecht,    hier.r_parallel,          hier.t_senkrecht,
+                                   hier.t_parallel,     hier.R_senkrecht,         hier.R_parallel,
+                                   hier.Reflexionsgrad, hier.Durchlaessigkeit,    hier.Summe_R_T};
             for (std::size_t i = 0; i < std::size(vorher); ++i)
                 ASSERT_EQ(rein[i], vorher[i]) << i << " at " << winkel << " " << brechzahl;
         }

@@ -72,9 +72,15 @@ TEST(Stoffe, IndicesRelativeToAirAtTheSodiumLine)
         double n;
         double toleranz;
     } faelle[] = {
-        {"Luft", 1.0, 0},          {"Wasser", 1.33299, 3e-5},  {"Eis", 1.309, 0},
-        {"Ethanol", 1.3611, 0},    {"Quarzglas", 1.4584, 1e-4}, {"Acrylglas (PMMA)", 1.4905, 0},
-        {"Kronglas (N-BK7)", 1.51673, 1e-5}, {"Flintglas (F2)", 1.61989, 1e-5}, {"Diamant", 2.417, 5e-4},
+        {"Luft", 1.0, 0},
+        {"Wasser", 1.33299, 3e-5},
+        {"Eis", 1.309, 0},
+        {"Ethanol", 1.3611, 0},
+        {"Quarzglas", 1.4584, 1e-4},
+        {"Acrylglas (PMMA)", 1.4905, 0},
+        {"Kronglas (N-BK7)", 1.51673, 1e-5},
+        {"Flintglas (F2)", 1.61989, 1e-5},
+        {"Diamant", 2.417, 5e-4},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.stoff);
@@ -119,11 +125,19 @@ TEST(Stoffe, NearestPositionOfTheIndexControl)
         double n;
         int position;
     } faelle[] = {
-        {1.0, 100},     {1.33299, 133},   {1 / 1.33299, 75}, {1.4584, 146},  {1 / 1.4584, 69},
-        {2.417, 242},   {1 / 2.417, 41},  {3.5, 301},        {0.001, 1},
+        {1.0, 100},
+        {1.33299, 133},
+        {1 / 1.33299, 75},
+        {1.4584, 146},
+        {1 / 1.4584, 69},
+        {2.417, 242},
+        {1 / 2.417, 41},
+        {3.5, 301},
+        {0.001, 1},
         // Halfway between two steps: to the even one, as every position the
         // program rounds.
-        {1.625, 162},   {1.635, 164},
+        {1.625, 162},
+        {1.635, 164},
     };
     for (const auto& f : faelle) EXPECT_EQ(naechste_brechzahlposition(f.n), f.position) << f.n;
 }

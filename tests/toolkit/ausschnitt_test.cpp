@@ -24,10 +24,13 @@ struct Strecke {
 // Every octant, lines that leave the image on each side, and lines whose ends
 // lie far outside it.
 const Strecke strecken[] = {
-    {5, 5, 35, 12},  {35, 12, 5, 5},   {5, 25, 30, 2},   {30, 2, 5, 25},  {8, 3, 14, 27},   {14, 27, 8, 3},
-    {30, 4, 22, 28}, {22, 28, 30, 4},  {10, 15, 10, 15}, {3, 9, 37, 9},   {37, 21, 3, 21},  {20, 2, 20, 28},
-    {-15, 10, 55, 18}, {55, 18, -15, 10}, {20, -20, 25, 50}, {25, 50, 20, -20}, {-30000, 12, 30000, 20},
-    {30000, -29000, -29000, 30000},   {-5, -5, 45, 35}, {45, 35, -5, -5}, {39, 0, 0, 29},
+    {5, 5, 35, 12},    {35, 12, 5, 5},          {5, 25, 30, 2},
+    {30, 2, 5, 25},    {8, 3, 14, 27},          {14, 27, 8, 3},
+    {30, 4, 22, 28},   {22, 28, 30, 4},         {10, 15, 10, 15},
+    {3, 9, 37, 9},     {37, 21, 3, 21},         {20, 2, 20, 28},
+    {-15, 10, 55, 18}, {55, 18, -15, 10},       {20, -20, 25, 50},
+    {25, 50, 20, -20}, {-30000, 12, 30000, 20}, {30000, -29000, -29000, 30000},
+    {-5, -5, 45, 35},  {45, 35, -5, -5},        {39, 0, 0, 29},
 };
 
 QImage ohne_ausschnitt(const TPen& stift, const Strecke& s)
@@ -62,9 +65,8 @@ TEST(Ausschnitt, LinesComeOutAsWithoutClipping)
                 // white gaps of patterned lines show too.
                 const TPen stift{clRed, art, dicke, pmCopy};
                 const QImage erwartet = ohne_ausschnitt(stift, s);
-                ASSERT_EQ(mit_canvas(stift, s), erwartet)
-                    << "style " << art << " width " << dicke << " from " << s.x1 << "," << s.y1 << " to " << s.x2
-                    << "," << s.y2;
+                ASSERT_EQ(mit_canvas(stift, s), erwartet) << "style " << art << " width " << dicke << " from " << s.x1
+                                                          << "," << s.y1 << " to " << s.x2 << "," << s.y2;
             }
 }
 

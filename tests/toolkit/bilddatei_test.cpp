@@ -53,8 +53,8 @@ TEST(Pngform, Palette_bis_256_Farben_sonst_volle_Farbe)
         int farben;
         bool palette;
     };
-    for (const Fall f : {Fall{1, true}, Fall{2, true}, Fall{17, true}, Fall{256, true}, Fall{257, false},
-                         Fall{1000, false}}) {
+    for (const Fall f :
+         {Fall{1, true}, Fall{2, true}, Fall{17, true}, Fall{256, true}, Fall{257, false}, Fall{1000, false}}) {
         const QImage bild = bunt(f.farben);
         const QImage form = png_form(bild);
         EXPECT_EQ(form.format() == QImage::Format_Indexed8, f.palette) << f.farben;

@@ -69,8 +69,7 @@ TEST(Polygon, MaskNotPenMasksFillWithBrushAndOutlineWithPen)
 {
     QImage bild = leeres_bild(16, 16);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            bild.setPixel(x, y, x < 6 ? weiss : (x < 10 ? aqua : schwarz));
+        for (int x = 0; x < 16; ++x) bild.setPixel(x, y, x < 6 ? weiss : (x < 10 ? aqua : schwarz));
     const QImage vorher = bild.copy();
 
     TCanvas canvas(&bild);

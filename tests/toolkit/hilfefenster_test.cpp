@@ -61,7 +61,8 @@ TEST_F(Hilfefenster, AMissingFileOrTopicIsToldInTheViewer)
 {
     THilfefenster ohne({leer_.path()});
     EXPECT_FALSE(ohne.inhalt_zeigen("Hilfe0.hlp"));
-    EXPECT_TRUE(angezeigt(ohne).contains(QStringLiteral("Die Hilfedatei \u201EHilfe0.hlp\u201C wurde nicht gefunden.")));
+    EXPECT_TRUE(
+        angezeigt(ohne).contains(QStringLiteral("Die Hilfedatei \u201EHilfe0.hlp\u201C wurde nicht gefunden.")));
 
     THilfefenster mit({mit_hilfe_.path()});
     EXPECT_FALSE(mit.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"Beugung\")"));
@@ -94,7 +95,8 @@ TEST_F(Hilfefenster, LinksAreFollowedAndAMissingPageIsNamed)
     emit f.Seite()->anchorClicked(QUrl(QStringLiteral("Inhalt.html")));
     emit f.Seite()->anchorClicked(QUrl(QStringLiteral("Beugung.html")));
     EXPECT_EQ(angezeigt(f).trimmed(),
-              QStringLiteral("Hilfe\nDas Thema \u201EBeugung\u201C steht nicht in der Hilfedatei \u201EHilfe0.hlp\u201C."));
+              QStringLiteral(
+                  "Hilfe\nDas Thema \u201EBeugung\u201C steht nicht in der Hilfedatei \u201EHilfe0.hlp\u201C."));
 }
 
 // Back, forward and the contents, by mouse on the buttons and by keyboard.

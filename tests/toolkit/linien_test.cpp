@@ -73,9 +73,9 @@ TEST(LineTo, DrawsInThePenColour)
         std::uint32_t erwartet;
     };
     const Fall faelle[] = {
-        {clBlack, rgb(0, 0, 0)},         {clWhite, rgb(255, 255, 255)}, {clAqua, rgb(0, 255, 255)},
-        {clGray, rgb(128, 128, 128)},    {clFuchsia, rgb(255, 0, 255)}, {clRed, rgb(255, 0, 0)},
-        {clPurple, rgb(128, 0, 128)},    {clMaroon, rgb(128, 0, 0)},    {clBlue, rgb(0, 0, 255)},
+        {clBlack, rgb(0, 0, 0)},           {clWhite, rgb(255, 255, 255)}, {clAqua, rgb(0, 255, 255)},
+        {clGray, rgb(128, 128, 128)},      {clFuchsia, rgb(255, 0, 255)}, {clRed, rgb(255, 0, 0)},
+        {clPurple, rgb(128, 0, 128)},      {clMaroon, rgb(128, 0, 0)},    {clBlue, rgb(0, 0, 255)},
         {0x123456, rgb(0x56, 0x34, 0x12)},
     };
     for (const Fall& f : faelle) {
@@ -111,8 +111,7 @@ TEST(LineTo, WithWidthTwoIsTwoPixelsThick)
         const int bis = std::max(f.waagrecht ? f.s.x1 : f.s.y1, f.waagrecht ? f.s.x2 : f.s.y2);
         for (int i = 0; i < 16; ++i) {
             int dicke = 0;
-            for (int j = 0; j < 16; ++j)
-                dicke += pixel(bild, f.waagrecht ? i : j, f.waagrecht ? j : i) == schwarz;
+            for (int j = 0; j < 16; ++j) dicke += pixel(bild, f.waagrecht ? i : j, f.waagrecht ? j : i) == schwarz;
             const bool innen = (f.s.x1 < f.s.x2 || f.s.y1 < f.s.y2) ? (i >= von && i < bis) : (i > von && i <= bis);
             EXPECT_EQ(dicke, innen ? 2 : 0) << "at " << i;
         }
@@ -130,10 +129,10 @@ TEST(LineTo, FillsGapsOfPatternedLinesOnlyUnderASolidBrush)
         Strecke s;
     };
     const Fall faelle[] = {
-        {psDot, bsSolid, {0, 3, 15, 3}},        {psDot, bsDiagCross, {0, 3, 15, 3}},
-        {psDot, bsSolid, {15, 3, 0, 3}},        {psDot, bsDiagCross, {14, 14, 1, 1}},
-        {psDashDot, bsSolid, {0, 5, 15, 5}},    {psDashDot, bsDiagCross, {0, 5, 15, 5}},
-        {psDashDot, bsSolid, {4, 15, 4, 0}},    {psDashDot, bsDiagCross, {4, 15, 4, 0}},
+        {psDot, bsSolid, {0, 3, 15, 3}},     {psDot, bsDiagCross, {0, 3, 15, 3}},
+        {psDot, bsSolid, {15, 3, 0, 3}},     {psDot, bsDiagCross, {14, 14, 1, 1}},
+        {psDashDot, bsSolid, {0, 5, 15, 5}}, {psDashDot, bsDiagCross, {0, 5, 15, 5}},
+        {psDashDot, bsSolid, {4, 15, 4, 0}}, {psDashDot, bsDiagCross, {4, 15, 4, 0}},
     };
     const std::uint32_t rot = rgb(255, 0, 0);
     for (const Fall& f : faelle) {

@@ -39,8 +39,7 @@ QStringList kontextmenue()
     std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
     QStringList texte;
     // Without the shortcut that follows a tab.
-    for (QAction* eintrag : menue->actions())
-        texte << eintrag->text().section(u'\t', 0, 0);
+    for (QAction* eintrag : menue->actions()) texte << eintrag->text().section(u'\t', 0, 0);
     return texte;
 }
 

@@ -90,7 +90,7 @@ TEST_F(Ansicht, StreckeBisHinterDasAugeWirdNichtGezeichnet)
 // The corners of the block and of the plane of incidence, the scene's outermost points.
 void szenenecken_zeichnen()
 {
-    const double ecken[][3] = {{8, 0, 4}, {8, 0, -4}, {8, -3, 4}, {8, -3, -4}, {-8, 0, 4},
+    const double ecken[][3] = {{8, 0, 4},   {8, 0, -4},  {8, -3, 4}, {8, -3, -4}, {-8, 0, 4},
                                {-8, -3, 4}, {-8, 0, -4}, {-8, 5, 0}, {8, 5, 0}};
     for (const auto& a : ecken) {
         for (const auto& b : ecken) {
@@ -174,8 +174,8 @@ TEST_F(Ansicht, GewoehnlicheAnsichtenBleibenImBereich)
                                 const TPoint p = punkt_projizieren(e[0], e[1], e[2], vorn);
                                 ++geprueft;
                                 if (!vorn || std::abs(p.X) >= 32767 || std::abs(p.Y) >= 32767) {
-                                    ADD_FAILURE() << breite << ": " << ax << ' ' << ay << ' ' << az << ' ' << g << ' '
-                                                  << v;
+                                    ADD_FAILURE()
+                                        << breite << ": " << ax << ' ' << ay << ' ' << az << ' ' << g << ' ' << v;
                                     return;
                                 }
                             }
@@ -188,4 +188,4 @@ TEST_F(Ansicht, GewoehnlicheAnsichtenBleibenImBereich)
     EXPECT_EQ(geprueft, 3 * 8 * 9 * 13 * 3 * 3 * 6);
 }
 
-}  // namespace
+} // namespace

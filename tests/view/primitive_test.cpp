@@ -96,9 +96,10 @@ TEST_F(Primitive, PfeilKnappNichtSteil)
         TStrichprotokoll protokoll;
         pfeil_zeichnen(0, 0, 0, dx, 5, 0);
         const TVektor b{dx, 5, 0};
-        erwarte_striche(protokoll, {{{0, 0, 0}, b},
-                                    {b, {dx - 0.3 * std::cos(phi + 0.2), 5 - 0.3 * std::sin(phi + 0.2), 0}},
-                                    {b, {dx - 0.3 * std::cos(phi - 0.2), 5 - 0.3 * std::sin(phi - 0.2), 0}}},
+        erwarte_striche(protokoll,
+                        {{{0, 0, 0}, b},
+                         {b, {dx - 0.3 * std::cos(phi + 0.2), 5 - 0.3 * std::sin(phi + 0.2), 0}},
+                         {b, {dx - 0.3 * std::cos(phi - 0.2), 5 - 0.3 * std::sin(phi - 0.2), 0}}},
                         1e-12);
     }
 }
@@ -136,8 +137,7 @@ TEST_F(Primitive, Resultierende)
 {
     TStrichprotokoll protokoll;
     resultierende_zeichnen({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1});
-    erwarte_striche(protokoll,
-                    {{{0, 0, 0}, {1, 0, 1}}, {{1, 0, 1}, {0.84, 0, 0.88}}, {{1, 0, 1}, {0.88, 0, 0.84}}});
+    erwarte_striche(protokoll, {{{0, 0, 0}, {1, 0, 1}}, {{1, 0, 1}, {0.84, 0, 0.88}}, {{1, 0, 1}, {0.88, 0, 0.84}}});
 }
 
 TEST_F(Primitive, ResultierendeFaelltAufEineKomponenteZurueck)
@@ -163,9 +163,7 @@ TEST_F(Primitive, ResultierendeFaelltAufEineKomponenteZurueck)
         {"both short",
          {0.01, 0, 0},
          {0, 0, 0.015},
-         {{a, {0, 0, 0.015}},
-          {{0, 0, 0.015}, {0.015 / 7, 0, 0}},
-          {{0, 0, 0.015}, {-0.015 / 7, 0, 0}}}},
+         {{a, {0, 0, 0.015}}, {{0, 0, 0.015}, {0.015 / 7, 0, 0}}, {{0, 0, 0.015}, {-0.015 / 7, 0, 0}}}},
         {"both short, V zero", {0.01, 0, 0}, {0, 0, 0}, {}},
     };
     for (const Fall& f : faelle) {
@@ -207,4 +205,4 @@ TEST_F(Primitive, EntarteteEingabenOhneKopf)
     EXPECT_TRUE(aufgehoben.Striche().empty());
 }
 
-}  // namespace
+} // namespace

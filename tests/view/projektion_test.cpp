@@ -23,7 +23,7 @@ TEST_F(Ansicht, VorbereitungNimmtAussengroesseDesFensters)
     EXPECT_EQ(Groesse, Groesse_Basis);
     EXPECT_EQ(Drehung_y, -65);
     EXPECT_EQ(Verschiebung_y, -50);
-    EXPECT_EQ(Bildmitte_x, 345);  // 1001 / 2.9 = 345.17
+    EXPECT_EQ(Bildmitte_x, 345); // 1001 / 2.9 = 345.17
     EXPECT_EQ(Bildmitte_y, 244);
 }
 
@@ -136,4 +136,4 @@ TEST_F(Ansicht, VerschiebungFolgtSkalierungUndVorDrehung)
     EXPECT_EQ(p.Y, 244 - 57);
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,8 @@
 #include "view/szene.h"
 
-#include "tests/bildpruefung.h"
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
+#include "tests/bildpruefung.h"
 #include "toolkit/grafik.h"
 #include "view/ablauf.h"
 #include "view/ersatzfenster.h"
@@ -131,13 +131,12 @@ TEST_F(Szene, GebrocheneWelleFehltNurBeiTotalreflexion)
         bool mit_feld; // transmission coefficients large enough to show
     };
     for (const Fall fall : {
-             Fall{450, 150, true, true},
-             Fall{450, 50, false, false},  // beyond the critical angle
-             Fall{211, 36, false, false},  // sine just above 0.9999
-             Fall{299, 50, true, true},    // just below the bound
-             Fall{900, 100, true, true},   // equal indices, grazing
-             Fall{900, 150, true, false},  // grazing: coefficients below 2e-16
-             Fall{6, 1, false, false},     // smallest index
+             Fall{450, 150, true, true}, Fall{450, 50, false, false}, // beyond the critical angle
+             Fall{211, 36, false, false},                             // sine just above 0.9999
+             Fall{299, 50, true, true},                               // just below the bound
+             Fall{900, 100, true, true},                              // equal indices, grazing
+             Fall{900, 150, true, false},                             // grazing: coefficients below 2e-16
+             Fall{6, 1, false, false},                                // smallest index
          }) {
         SCOPED_TRACE("angle position " + std::to_string(fall.winkel_position) + ", index position " +
                      std::to_string(fall.brechzahl_position));
@@ -153,8 +152,8 @@ TEST_F(Szene, DurchgangHinterlaesstDieLeinwandWieVorgefunden)
 {
     zeichnen(450, 150);
     const QImage erstes = bild().copy();
-    for (const auto& [winkel, brechzahl] : {std::pair{450, 50}, std::pair{450, 100}, std::pair{900, 100},
-                                            std::pair{450, 150}, std::pair{300, 80}}) {
+    for (const auto& [winkel, brechzahl] :
+         {std::pair{450, 50}, std::pair{450, 100}, std::pair{900, 100}, std::pair{450, 150}, std::pair{300, 80}}) {
         zeichnen(winkel, brechzahl);
         const TCanvas& canvas = Bildpuffer->Canvas();
         EXPECT_EQ(canvas.Pen.Style, psSolid);

@@ -27,10 +27,22 @@ constexpr double L = 8;     // ray length
 constexpr double W = L / 6; // half side of a square, one unit of field
 constexpr double Toleranz = 1e-9;
 
-TVektor operator+(TVektor a, TVektor b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-TVektor operator-(TVektor a, TVektor b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-TVektor operator*(double k, TVektor a) { return {k * a.x, k * a.y, k * a.z}; }
-double betrag(TVektor a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+TVektor operator+(TVektor a, TVektor b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+TVektor operator-(TVektor a, TVektor b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+TVektor operator*(double k, TVektor a)
+{
+    return {k * a.x, k * a.y, k * a.z};
+}
+double betrag(TVektor a)
+{
+    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+}
 
 // The optics by the textbook: Snell's law and Fresnel's amplitude
 // coefficients, with the two special cases taken as the program takes them.
@@ -48,8 +60,13 @@ TOptik optik_von_hand(double grad, double n)
     if (s > 0.9999) return {pi / 2, 1, 1, 0, 0, true, false};
     const double tt = std::asin(s);
     const double ci = std::cos(ti), ct = std::cos(tt);
-    return {tt, (ci - n * ct) / (ci + n * ct), (n * ci - ct) / (n * ci + ct), 2 * ci / (ci + n * ct),
-            2 * ci / (n * ci + ct), true, true};
+    return {tt,
+            (ci - n * ct) / (ci + n * ct),
+            (n * ci - ct) / (n * ci + ct),
+            2 * ci / (ci + n * ct),
+            2 * ci / (n * ci + ct),
+            true,
+            true};
 }
 
 // A plain line, a ray arrow (head strokes 0.3 long) or a field arrow (head
@@ -158,8 +175,8 @@ TSzene szene_von_hand(double grad, double n)
 ::testing::AssertionResult gleich(TVektor ist, TVektor soll)
 {
     if (betrag(ist - soll) <= Toleranz) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << ist.x << ", " << ist.y << ", " << ist.z << ") instead of ("
-                                         << soll.x << ", " << soll.y << ", " << soll.z << ")";
+    return ::testing::AssertionFailure() << "(" << ist.x << ", " << ist.y << ", " << ist.z << ") instead of (" << soll.x
+                                         << ", " << soll.y << ", " << soll.z << ")";
 }
 
 // The head strokes of an arrow: both from the tip, as long as its kind makes

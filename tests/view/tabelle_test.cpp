@@ -20,10 +20,10 @@ std::vector<std::string> readouts()
 
 std::vector<double> optik()
 {
-    return {Brechzahl_2,    rel_Brechzahl,  Einfallswinkel_Grad, Einfallswinkel,   sin_Brechungswinkel,
-            Brechungswinkel, Brechungswinkel_Grad, r_senkrecht,  r_parallel,       t_senkrecht,
-            t_parallel,     R_senkrecht,    R_parallel,          Reflexionsgrad,   Durchlaessigkeit,
-            Summe_R_T};
+    return {Brechzahl_2,         rel_Brechzahl,   Einfallswinkel_Grad,  Einfallswinkel,
+            sin_Brechungswinkel, Brechungswinkel, Brechungswinkel_Grad, r_senkrecht,
+            r_parallel,          t_senkrecht,     t_parallel,           R_senkrecht,
+            R_parallel,          Reflexionsgrad,  Durchlaessigkeit,     Summe_R_T};
 }
 
 TEST(Tabelle, LaesstDieEinstellungDesFenstersStehen)
