@@ -5,3 +5,4 @@
 int tabelle_ausgeben(int argc, char** argv);
 int bild_ausgeben(int argc, char** argv);
 int kurven_ausgeben(int argc, char** argv);
+int polarisation_ausgeben(int argc, char** argv);

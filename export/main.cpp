@@ -15,6 +15,8 @@ const char* const hilfe =
     "  table     the readouts as CSV, one row per setting (lumirax-export table --help)\n"
     "  picture   the 3D picture as PNG (lumirax-export picture --help)\n"
     "  plot      R and T against the angle as PNG or SVG (lumirax-export plot --help)\n"
+    "  polarisation  degree of polarisation, phases and penetration depth as CSV\n"
+    "            (lumirax-export polarisation --help)\n"
     "\n"
     "  --help    this text; --version the version\n"
     "\n"
@@ -25,7 +27,7 @@ const char* const hilfe =
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        melden("lumirax-export", "missing command (table, picture or plot); try --help");
+        melden("lumirax-export", "missing command (table, picture, plot or polarisation); try --help");
         return 2;
     }
     const char* befehl = argv[1];
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);
     if (std::strcmp(befehl, "picture") == 0) return bild_ausgeben(argc - 1, argv + 1);
     if (std::strcmp(befehl, "plot") == 0) return kurven_ausgeben(argc - 1, argv + 1);
+    if (std::strcmp(befehl, "polarisation") == 0) return polarisation_ausgeben(argc - 1, argv + 1);
     melden("lumirax-export", std::string("unknown command '") + befehl + "'; try --help");
     return 2;
 }

@@ -1,0 +1,129 @@
+// `lumirax-export polarisation`: for one index, per angle of incidence, the
+// degree of polarisation of both beams for unpolarised light, the phases of
+// the reflected amplitudes and the penetration depth under total reflection.
+
+#include "export/befehle.h"
+#include "export/meldung.h"
+#include "export/werte.h"
+#include "optics/anzeige.h"
+#include "optics/polarisation.h"
+#include "optics/zahlformat.h"
+#include "optics/zustand.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const name = "lumirax-export polarisation";
+
+constexpr Regler Brechzahl{"--index", Brechzahlwerte.einheit, Brechzahlwerte.bereich};
+
+const char* const hilfe =
+    "Usage: lumirax-export polarisation --index N [--angles FROM:TO:STEP]\n"
+    "\n"
+    "Prints CSV on standard output: a header line, then one row per angle of\n"
+    "incidence, ascending, for unpolarised incident light:\n"
+    "  Einfall          the angle as the program's readout shows it\n"
+    "  P_reflektiert    degree of polarisation |I\u22A5 - I\u2225| / (I\u22A5 + I\u2225) of the\n"
+    "  P_gebrochen      reflected and the transmitted light, 4 decimals\n"
+    "  Phase_senkrecht  phases \u03B4\u22A5, \u03B4\u2225 of the reflected amplitudes r\u22A5, r\u2225 and\n"
+    "  Phase_parallel   \u03B4\u22A5 - \u03B4\u2225, in degrees in (-180, 180], 1 decimal\n"
+    "  Phasendifferenz\n"
+    "  Eindringtiefe    penetration depth of the evanescent wave under total\n"
+    "                   reflection, 1 / (2 pi sqrt(sin^2 a - N^2)), in vacuum\n"
+    "                   wavelengths, 3 decimals\n"
+    "A field is empty where its quantity does not exist: no reflection (N = 1)\n"
+    "has no phases and no P_reflektiert, total reflection no P_gebrochen, and\n"
+    "only total reflection has a penetration depth.\n"
+    "\n"
+    "Convention: time dependence exp(-i omega t), a wave is\n"
+    "Re(A exp(i(k.r - omega t))). E\u22A5 is measured against one direction across\n"
+    "the plane of incidence for all waves, E\u2225 against the direction in that\n"
+    "plane turned from each wave's direction of travel by 90 degrees in the same\n"
+    "sense, as in the program's picture: r\u22A5 = (cos a - N cos b) / (cos a + N cos b),\n"
+    "r\u2225 = (N cos a - cos b) / (N cos a + cos b); at normal incidence r\u22A5 and r\u2225\n"
+    "have opposite signs. Under total reflection N cos b = i sqrt(sin^2 a - N^2),\n"
+    "so the transmitted field decays into the second medium.\n"
+    "\n"
+    "  --index N               refractive index of the second medium, 0.01 to 3.01\n"
+    "                          in steps of 0.01\n"
+    "  --angles FROM:TO:STEP   angles of incidence in degrees, 0 to 90 in steps of 0.1\n"
+    "                          (default 0:90:0.1); a single value means that value alone\n"
+    "  --help                  this text\n";
+
+void feld(std::string& zeile, const std::optional<double>& wert, int stellen)
+{
+    zeile += ',';
+    if (wert) zeile += zahl_formatieren(*wert, 1, stellen);
+}
+
+void phase(std::string& zeile, const std::optional<double>& wert)
+{
+    zeile += ',';
+    if (wert) zeile += phase_text(*wert);
+}
+
+} // namespace
+
+int polarisation_ausgeben(int argc, char** argv)
+{
+    std::string winkel_angabe = "0:90:0.1";
+    std::optional<std::string> brechzahl_text;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            if (ausgeben(hilfe)) return 0;
+            melden(name, "writing the help text failed");
+            return 1;
+        }
+        if (option != "--angles" && option != "--index") {
+            melden(name, "unknown option '" + option + "'; try --help");
+            return 2;
+        }
+        if (i + 1 >= argc) {
+            melden(name, option + " needs a value; try --help");
+            return 2;
+        }
+        if (sieht_wie_option_aus(argv[i + 1])) {
+            melden(name, option + " needs a value, not the option '" + argv[i + 1] + "'; try --help");
+            return 2;
+        }
+        (option == "--angles" ? winkel_angabe : brechzahl_text.emplace()) = argv[++i];
+    }
+    if (!brechzahl_text) {
+        melden(name, "missing --index N; try --help");
+        return 2;
+    }
+    std::vector<int> winkel;
+    int brechzahl = 0;
+    std::string fehler;
+    if (!position_lesen(*brechzahl_text, Brechzahl, brechzahl, fehler) ||
+        !positionen_lesen(winkel_angabe, Winkelwerte, winkel, fehler)) {
+        melden(name, fehler);
+        return 2;
+    }
+
+    startwerte_setzen();
+    brechzahl_aus_position(brechzahl);
+    std::string ausgabe =
+        "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,Phase_parallel,Phasendifferenz,Eindringtiefe\n";
+    for (int w : winkel) {
+        const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), Brechzahl_2);
+        ausgabe += winkel_text(w / static_cast<double>(Winkelregler.Teiler));
+        feld(ausgabe, p.P_reflektiert, 4);
+        feld(ausgabe, p.P_gebrochen, 4);
+        phase(ausgabe, p.phase_senkrecht);
+        phase(ausgabe, p.phase_parallel);
+        phase(ausgabe, p.phasendifferenz);
+        feld(ausgabe, p.eindringtiefe, 3);
+        ausgabe += '\n';
+    }
+    if (!ausgeben(ausgabe)) {
+        melden(name, "writing the table failed");
+        return 1;
+    }
+    return 0;
+}
