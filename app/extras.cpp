@@ -3,6 +3,7 @@
 #include "app/hauptform.h"
 
 #include "app/kurvenfenster.h"
+#include "app/polarisationsfenster.h"
 #include "app/stoffefenster.h"
 
 #include "optics/anzeige.h"
@@ -75,6 +76,9 @@ void THauptform::extras_erzeugen()
     BildKopieren1 = eintrag("BildKopieren1", QStringLiteral("Bild k&opieren"), &THauptform::BildKopieren1Click);
     TabelleSpeichern1 = eintrag("TabelleSpeichern1", QStringLiteral("&Tabelle speichern \u2026"),
                                 &THauptform::TabelleSpeichern1Click);
+    N4 = Extras1->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    Polarisation1 = eintrag("Polarisation1", QStringLiteral("&Polarisation \u2026"), &THauptform::Polarisation1Click);
 
     Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString& filter,
                                      const QString& endung) {
@@ -106,6 +110,13 @@ void THauptform::Stoffe1Click(QObject*)
 {
     if (Stoffefenster == nullptr) Stoffefenster = new TStoffefenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
     zeigen(Stoffefenster);
+}
+
+void THauptform::Polarisation1Click(QObject*)
+{
+    if (Polarisationsfenster == nullptr)
+        Polarisationsfenster = new TPolarisationsfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    zeigen(Polarisationsfenster);
 }
 
 void THauptform::BildSpeichern1Click(QObject*)

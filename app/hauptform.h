@@ -19,6 +19,7 @@ class QMenu;
 class TBitBtn;
 class TButton;
 class TKurvenfenster;
+class TPolarisationsfenster;
 class TStoffefenster;
 class THilfe;
 class TPanel;
@@ -64,6 +65,8 @@ public:
     QAction* BildSpeichern1;
     QAction* BildKopieren1;
     QAction* TabelleSpeichern1;
+    QAction* N4;
+    QAction* Polarisation1;
 
     TPanel* Bild_menue;
     QLabel* Label4;
@@ -144,6 +147,7 @@ public:
     void BildSpeichern1Click(QObject* Sender);
     void BildKopieren1Click(QObject* Sender);
     void TabelleSpeichern1Click(QObject* Sender);
+    void Polarisation1Click(QObject* Sender);
 
     // The dialogs of the Extras menu; tests put their own in.
     struct TDialoge {
@@ -159,6 +163,7 @@ public:
     // The Extras windows, made when first opened and kept for the run.
     TKurvenfenster* Kurvenfenster = nullptr;
     TStoffefenster* Stoffefenster = nullptr;
+    TPolarisationsfenster* Polarisationsfenster = nullptr;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

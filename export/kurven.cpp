@@ -9,6 +9,7 @@
 #include "toolkit/bilddatei.h"
 #include "toolkit/dateiausgabe.h"
 #include "view/kurvenbild.h"
+#include "view/phasenkurven.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -71,6 +72,7 @@ struct Auftrag {
     long hoehe = Vorgabe_Hoehe;
     std::string datei;
     Format format = Format::png;
+    bool phasen = false;
 };
 
 // The ranges come from the controls, so the text cannot drift from what the
@@ -79,26 +81,31 @@ std::string hilfe()
 {
     const TRegler& w = Winkelregler;
     const TRegler& n = Brechzahlregler;
-    char text[2048];
-    std::snprintf(text, sizeof text,
-                  "Usage: lumirax-export plot --index N [--angle DEG] [--size WxH] -o FILE\n"
-                  "\n"
-                  "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
-                  "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
-                  "program computes them, with the Brewster angle and (for N below 1) the\n"
-                  "critical angle marked. The file's extension chooses the format: .png or .svg.\n"
-                  "\n"
-                  "  --index N    refractive index of the second medium, %s to %s in steps\n"
-                  "               of %s\n"
-                  "  --angle DEG  a cursor at this angle of incidence, %s to %s in steps of %s,\n"
-                  "               with the four values beside it as the readouts show them\n"
-                  "  --size WxH   size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)\n"
-                  "  -o FILE      the PNG or SVG file to write\n"
-                  "  --help       this text\n",
-                  wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(n, n.Min).c_str(),
-                  wert_text(n, n.Max).c_str(), wert_text(n, n.SmallChange).c_str(), wert_text(w, w.Min).c_str(),
-                  wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str(), Kleinste_Breite, Groesste_Breite,
-                  Kleinste_Hoehe, Groesste_Hoehe, Vorgabe_Breite, Vorgabe_Hoehe);
+    char text[4096];
+    std::snprintf(
+        text, sizeof text,
+        "Usage: lumirax-export plot --index N [--phases] [--angle DEG] [--size WxH] -o FILE\n"
+        "\n"
+        "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
+        "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
+        "program computes them, with the Brewster angle and (for N below 1) the\n"
+        "critical angle marked. The file's extension chooses the format: .png or .svg.\n"
+        "\n"
+        "  --index N    refractive index of the second medium, %s to %s in steps\n"
+        "               of %s\n"
+        "  --phases     the phases \u03B4\u22A5, \u03B4\u2225 and \u03B4\u22A5 - \u03B4\u2225 of the reflected\n"
+        "               light instead, -180 to 180 degrees (time dependence\n"
+        "               exp(-i omega t), the signs of the program's picture; see\n"
+        "               lumirax-export polarisation --help)\n"
+        "  --angle DEG  a cursor at this angle of incidence, %s to %s in steps of %s,\n"
+        "               with the values beside it as the readouts show them\n"
+        "  --size WxH   size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)\n"
+        "  -o FILE      the PNG or SVG file to write\n"
+        "  --help       this text\n",
+        wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(n, n.Min).c_str(),
+        wert_text(n, n.Max).c_str(), wert_text(n, n.SmallChange).c_str(), wert_text(w, w.Min).c_str(),
+        wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str(), Kleinste_Breite, Groesste_Breite,
+        Kleinste_Hoehe, Groesste_Hoehe, Vorgabe_Breite, Vorgabe_Hoehe);
     return text;
 }
 
@@ -114,6 +121,10 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             if (ausgeben(hilfe())) return -1;
             melden(name, "writing the help text failed");
             return 1;
+        }
+        if (option == "--phases") {
+            auftrag.phasen = true;
+            continue;
         }
         if (option != "--index" && option != "--angle" && option != "--size" && option != "-o") {
             melden(name, "unknown option '" + option + "'; try --help");
@@ -189,11 +200,18 @@ int kurven_ausgeben(int argc, char** argv)
 
     startwerte_setzen();
     brechzahl_aus_position(*auftrag.brechzahl_position);
-    const TKurven kurven = kurven_berechnen(Brechzahl_2);
+    const TKurven kurven = auftrag.phasen ? TKurven{} : kurven_berechnen(Brechzahl_2);
+    const TPhasenkurven phasen = auftrag.phasen ? phasenkurven_berechnen(Brechzahl_2) : TPhasenkurven{};
     const QRectF flaeche(0, 0, static_cast<double>(auftrag.breite), static_cast<double>(auftrag.hoehe));
 
     std::optional<double> cursor;
     if (auftrag.winkel_position) cursor = *auftrag.winkel_position / static_cast<double>(Winkelregler.Teiler);
+    const auto zeichnen = [&](QPainter& maler) {
+        if (auftrag.phasen)
+            phasenkurven_zeichnen(maler, flaeche, phasen, cursor);
+        else
+            kurven_zeichnen(maler, flaeche, kurven, cursor);
+    };
 
     return datei_schreiben(auftrag.datei, [&](QIODevice& datei) {
         if (auftrag.format == Format::svg) {
@@ -201,16 +219,17 @@ int kurven_ausgeben(int argc, char** argv)
             svg.setOutputDevice(&datei);
             svg.setSize(flaeche.size().toSize());
             svg.setViewBox(flaeche);
-            svg.setTitle(QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ") +
-                         QString::fromStdString(brechzahl_text(kurven.brechzahl)));
+            svg.setTitle((auftrag.phasen ? QStringLiteral("LUMIRAX: Phasen der Reflexion, Rel. Brechzahl ")
+                                         : QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ")) +
+                         QString::fromStdString(brechzahl_text(Brechzahl_2)));
             QPainter maler;
             if (!maler.begin(&svg)) return false;
-            kurven_zeichnen(maler, flaeche, kurven, cursor);
+            zeichnen(maler);
             return maler.end();
         }
         QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
         QPainter maler(&bild);
-        kurven_zeichnen(maler, flaeche, kurven, cursor);
+        zeichnen(maler);
         maler.end();
         return png_schreiben(bild, datei);
     });

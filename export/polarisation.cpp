@@ -2,11 +2,11 @@
 // degree of polarisation of both beams for unpolarised light, the phases of
 // the reflected amplitudes and the penetration depth under total reflection.
 
+#include "optics/polarisation.h"
 #include "export/befehle.h"
 #include "export/meldung.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
-#include "optics/polarisation.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
 

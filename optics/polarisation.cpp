@@ -129,7 +129,8 @@ TPolarisation polarisation_berechnen(double einfallswinkel, double brechzahl_2)
     const TAmplituden& a = p.amplituden;
     p.phase_senkrecht = phase_grad(a.r_senkrecht);
     p.phase_parallel = phase_grad(a.r_parallel);
-    if (p.phase_senkrecht && p.phase_parallel) p.phasendifferenz = phase_normiert(*p.phase_senkrecht - *p.phase_parallel);
+    if (p.phase_senkrecht && p.phase_parallel)
+        p.phasendifferenz = phase_normiert(*p.phase_senkrecht - *p.phase_parallel);
 
     const auto grad = [](double senkrecht, double parallel) -> std::optional<double> {
         const double summe = senkrecht + parallel;

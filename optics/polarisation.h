@@ -63,7 +63,7 @@ struct TStokes {
 struct TLichtzustand {
     double intensitaet;                      // S0
     std::optional<double> polarisationsgrad; // √(S1² + S2² + S3²) / S0; none without light
-    double azimut_grad;   // the ellipse's major axis from E∥ towards E⊥, in [0°, 180°)
+    double azimut_grad;                      // the ellipse's major axis from E∥ towards E⊥, in [0°, 180°)
     double elliptizitaet; // the ellipticity angle χ in degrees, tan χ = ± minor/major axis, sign of S3
 };
 

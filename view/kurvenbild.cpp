@@ -358,3 +358,13 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl_2,
 {
     kurven_zeichnen(maler, flaeche, kurven_berechnen(brechzahl_2), cursor_grad, optionen);
 }
+
+double kurven_einheit(const QRectF& flaeche)
+{
+    return einheit(flaeche);
+}
+
+QFont kurven_schrift(double groesse, bool fett)
+{
+    return schrift(groesse, fett);
+}

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QFont;
 class QPaintDevice;
 class QPainter;
 
@@ -98,3 +99,8 @@ std::vector<TMarkenbeschriftung> marken_beschriftungen(const QRectF& flaeche, co
 // The labels of the marks, e.g. "Brewster-Winkel 56.3 °" and "Grenzwinkel 41.8 °".
 QString brewster_beschriftung(double grad);
 QString grenzwinkel_beschriftung(double grad);
+
+// The font height every length of a plot drawn into `flaeche` is measured in,
+// and the plots' font at a size: for the other plots drawn in this look.
+double kurven_einheit(const QRectF& flaeche);
+QFont kurven_schrift(double groesse, bool fett = false);

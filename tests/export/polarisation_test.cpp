@@ -17,7 +17,8 @@ std::vector<std::string> zeilen(const std::string& text)
     return z;
 }
 
-const std::string Kopf = "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,Phase_parallel,Phasendifferenz,Eindringtiefe";
+const std::string Kopf =
+    "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,Phase_parallel,Phasendifferenz,Eindringtiefe";
 
 TEST(Polarisationsexport, ZeilenMitLeerenFeldernWoNichtsIst)
 {
@@ -49,7 +50,8 @@ TEST(Polarisationsexport, FalscheEingabenEineZeileStatusZwei)
 {
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
         {{"polarisation"}, "missing --index N; try --help"},
-        {{"polarisation", "--index", "1.555"}, "--index: 1.555 is off the grid (allowed: 0.01 to 3.01 in steps of 0.01)"},
+        {{"polarisation", "--index", "1.555"},
+         "--index: 1.555 is off the grid (allowed: 0.01 to 3.01 in steps of 0.01)"},
         {{"polarisation", "--index", "1.5", "--angles", "91"},
          "--angles: 91 is out of range (allowed: 0 to 90° in steps of 0.1°)"},
         {{"polarisation", "--index"}, "--index needs a value; try --help"},

@@ -1,0 +1,515 @@
+#include "app/polarisationsfenster.h"
+
+#include "app/fensterplatz.h"
+#include "optics/anzeige.h"
+#include "optics/zahlformat.h"
+#include "optics/zustand.h"
+#include "toolkit/scrollbar.h"
+#include "toolkit/zugang.h"
+#include "view/kurvenbild.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A window of its own that the window manager keeps above the maximized main
+// window (a dialog's stacking), yet modeless, resizable and maximizable.
+constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QString grad(double wert)
+{
+    return text(grad_beschriftung(winkel_text(wert)));
+}
+
+QString phase(double wert)
+{
+    return text(grad_beschriftung(phase_text(wert)));
+}
+
+QString anteil(double wert)
+{
+    return text(anteil_text(wert));
+}
+
+double regler_grad(const QSlider* regler)
+{
+    return regler->value() / static_cast<double>(Drehregler_Teiler);
+}
+
+QSlider* drehregler(QWidget* eltern, const char* name)
+{
+    auto* r = new QSlider(Qt::Horizontal, eltern);
+    r->setObjectName(QLatin1String(name));
+    r->setRange(0, Drehregler_Max);
+    r->setSingleStep(Drehregler_Teiler);
+    r->setPageStep(15 * Drehregler_Teiler);
+    r->setTickPosition(QSlider::TicksBelow);
+    r->setTickInterval(45 * Drehregler_Teiler);
+    return r;
+}
+
+const char* const Strahlnamen[2] = {"Reflektiert", "Gebrochen"};
+
+// The state of a beam in words: what the readout and a screen reader say.
+QString zustand_text(const TLichtzustand& z, bool unpolarisiert)
+{
+    if (!z.polarisationsgrad) return QStringLiteral("kein Licht");
+    const double p = *z.polarisationsgrad;
+    if (unpolarisiert) {
+        if (anteil_text(p) == anteil_text(0)) return QStringLiteral("unpolarisiert");
+        if (anteil_text(p) == anteil_text(1)) return QStringLiteral("linear polarisiert, Azimut %1").arg(grad(z.azimut_grad));
+        return QStringLiteral("teilweise polarisiert, Vorzugsrichtung %1").arg(grad(z.azimut_grad));
+    }
+    const QString chi = grad(std::abs(z.elliptizitaet));
+    if (chi == grad(0)) return QStringLiteral("linear, Azimut %1").arg(grad(z.azimut_grad));
+    const QString sinn = z.elliptizitaet > 0 ? QStringLiteral("dreht von parallel nach senkrecht")
+                                             : QStringLiteral("dreht von senkrecht nach parallel");
+    if (chi == grad(45)) return QStringLiteral("zirkular, %1").arg(sinn);
+    return QStringLiteral("elliptisch, Azimut %1, Elliptizit\u00E4t %2, %3").arg(grad(z.azimut_grad), chi, sinn);
+}
+
+} // namespace
+
+TEllipsenbild::TEllipsenbild(QWidget* eltern) : QWidget(eltern), strahlen_{}
+{
+    setObjectName(QStringLiteral("Ellipsen"));
+    setMinimumSize(360, 140);
+    zugang_rolle(this, QAccessible::Graphic);
+    zugang_benennen(this, QStringLiteral("Schwingungsform des einfallenden, reflektierten und gebrochenen Lichts"));
+}
+
+void TEllipsenbild::setzen(const TStrahl& einfall, const TStrahl& reflektiert, const TStrahl& gebrochen)
+{
+    strahlen_[0] = einfall;
+    strahlen_[1] = reflektiert;
+    strahlen_[2] = gebrochen;
+    update();
+}
+
+void TEllipsenbild::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.fillRect(rect(), Qt::white);
+    const QString titel[3] = {QStringLiteral("einfallend"), QStringLiteral("reflektiert"),
+                              QStringLiteral("gebrochen")};
+    const QColor farben[3] = {QColor(200, 0, 0), QColor(0, 0, 200), QColor(128, 0, 0)};
+    const double breite = width() / 3.0;
+    const QFontMetricsF m(font());
+    for (int i = 0; i < 3; ++i) {
+        const TStrahl& s = strahlen_[i];
+        const QRectF feld(breite * i, 0, breite, height());
+        const double r = std::max(8.0, std::min(breite, height() - 2.5 * m.height()) / 2 - 8);
+        const QPointF mitte(feld.center().x(), m.height() * 1.3 + r + 4);
+        // ∥ to the right, ⊥ upwards.
+        const auto punkt = [&](double parallel, double senkrecht) {
+            return QPointF(mitte.x() + parallel * r, mitte.y() - senkrecht * r);
+        };
+        maler.setPen(QPen(QColor(180, 180, 180), 1));
+        maler.drawLine(punkt(-1.05, 0), punkt(1.05, 0));
+        maler.drawLine(punkt(0, -1.05), punkt(0, 1.05));
+        maler.setPen(Qt::black);
+        maler.drawText(QPointF(feld.left() + 4, m.ascent() + 2), titel[i]);
+        maler.drawText(punkt(1.05, 0) + QPointF(2, m.ascent() / 2), QStringLiteral("\u2225"));
+        maler.drawText(punkt(0, 1.05) + QPointF(4, m.ascent() / 2), QStringLiteral("\u22A5"));
+        const TLichtzustand z = lichtzustand(s.stokes);
+        if (!z.polarisationsgrad) {
+            maler.drawText(QRectF(mitte.x() - r, mitte.y() - m.height(), 2 * r, 2 * m.height()), Qt::AlignCenter,
+                           QStringLiteral("kein Licht"));
+            continue;
+        }
+        maler.setPen(QPen(farben[i], 2));
+        maler.setBrush(Qt::NoBrush);
+        if (s.unpolarisiert) {
+            // Unpolarised light: a star whose ray in each direction is the
+            // amplitude an analyser there lets through, scaled to the largest.
+            const double groesste = std::sqrt(analysator_intensitaet(s.stokes, z.azimut_grad));
+            for (int w = 0; w < 180; w += 15) {
+                const double a = std::sqrt(analysator_intensitaet(s.stokes, w)) / groesste;
+                const double b = grad_in_bogen(w);
+                maler.drawLine(punkt(-a * std::cos(b), -a * std::sin(b)), punkt(a * std::cos(b), a * std::sin(b)));
+            }
+        } else {
+            // The path of the field's tip over one period, scaled to the
+            // panel: the ellipse's axes from azimuth and ellipticity.
+            const double theta = grad_in_bogen(z.azimut_grad);
+            const double chi = grad_in_bogen(z.elliptizitaet);
+            QPainterPath weg;
+            const int schritte = 96;
+            for (int k = 0; k <= schritte; ++k) {
+                const double t = 2 * Pi * k / schritte;
+                const double u = std::cos(chi) * std::cos(t), v = std::sin(chi) * std::sin(t);
+                const QPointF p = punkt(u * std::cos(theta) - v * std::sin(theta), u * std::sin(theta) + v * std::cos(theta));
+                if (k == 0)
+                    weg.moveTo(p);
+                else
+                    weg.lineTo(p);
+            }
+            maler.drawPath(weg);
+            if (std::abs(z.elliptizitaet) > 1) {
+                // The sense of turning: an arrowhead where the path starts.
+                const double u = std::cos(chi), dv = std::sin(chi);
+                const QPointF spitze = punkt(u * std::cos(theta), u * std::sin(theta));
+                const QPointF richtung = punkt(-dv * std::sin(theta), dv * std::cos(theta)) - mitte;
+                const double laenge = std::hypot(richtung.x(), richtung.y());
+                if (laenge > 0) {
+                    const QPointF e = richtung / laenge * 9.0, q(-e.y() * 0.5, e.x() * 0.5);
+                    maler.setBrush(farben[i]);
+                    maler.drawPolygon(QPolygonF({spitze + e, spitze - q, spitze + q}));
+                    maler.setBrush(Qt::NoBrush);
+                }
+            }
+        }
+        if (s.analysator_grad) {
+            const double b = grad_in_bogen(*s.analysator_grad);
+            maler.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+            maler.drawLine(punkt(-1.1 * std::cos(b), -1.1 * std::sin(b)), punkt(1.1 * std::cos(b), 1.1 * std::sin(b)));
+        }
+        maler.setPen(Qt::black);
+        maler.drawText(QRectF(feld.left(), height() - m.height() - 2, breite, m.height()), Qt::AlignCenter,
+                       QStringLiteral("I = ") + anteil(z.intensitaet));
+    }
+}
+
+TPhasenflaeche::TPhasenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(eltern), winkel_(winkel)
+{
+    setObjectName(QStringLiteral("Phasenbild"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(320, 200);
+    setCursor(Qt::CrossCursor);
+    zugang_rolle(this, QAccessible::Graphic);
+    zugang_benennen(this, QStringLiteral("Phasen der Reflexion \u00FCber dem Einfallswinkel"));
+}
+
+void TPhasenflaeche::folgen(int winkel_position, int brechzahl_position)
+{
+    if (brechzahl_position != brechzahl_position_) {
+        brechzahl_position_ = brechzahl_position;
+        kurven_ = phasenkurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
+    } else if (winkel_position == winkel_position_) {
+        return;
+    }
+    winkel_position_ = winkel_position;
+    update();
+}
+
+void TPhasenflaeche::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    if (kurven_.werte.empty()) {
+        maler.fillRect(rect(), Qt::white);
+        return;
+    }
+    phasenkurven_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    if (hasFocus()) {
+        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        maler.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void TPhasenflaeche::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(ereignis);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const double g = winkel_bei(QRectF(rect()), ereignis->position().x());
+    winkel_.setPosition(static_cast<int>(std::lround(g * Winkelregler.Teiler)));
+}
+
+void TPhasenflaeche::keyPressEvent(QKeyEvent* ereignis)
+{
+    // The angle scrollbar's steps, as in the curves window.
+    switch (ereignis->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        winkel_.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        winkel_.triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return;
+    case Qt::Key_PageDown:
+        winkel_.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return;
+    case Qt::Key_PageUp:
+        winkel_.triggerAction(QAbstractSlider::SliderPageStepSub);
+        return;
+    case Qt::Key_Home:
+        winkel_.triggerAction(QAbstractSlider::SliderToMinimum);
+        return;
+    case Qt::Key_End:
+        winkel_.triggerAction(QAbstractSlider::SliderToMaximum);
+        return;
+    default:
+        QWidget::keyPressEvent(ereignis);
+    }
+}
+
+TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
+                                             TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+{
+    setObjectName(QStringLiteral("Polarisationsfenster"));
+    setWindowTitle(QStringLiteral("Polarisation"));
+    zugang_benennen(this, windowTitle());
+
+    // The incident light.
+    auto* einfall = new QGroupBox(QStringLiteral("Einfallendes Licht"), this);
+    Unpolarisiert = new QRadioButton(QStringLiteral("&unpolarisiert"), einfall);
+    Unpolarisiert->setObjectName(QStringLiteral("Unpolarisiert"));
+    Linear = new QRadioButton(QStringLiteral("&linear polarisiert, Azimut \u03C8:"), einfall);
+    Linear->setObjectName(QStringLiteral("Linear"));
+    Unpolarisiert->setChecked(true);
+    Psi = drehregler(einfall, "Psi");
+    Psi->setValue(45 * Drehregler_Teiler);
+    PsiWert = new QLabel(einfall);
+    PsiWert->setObjectName(QStringLiteral("PsiWert"));
+    auto* einfall_zeilen = new QGridLayout(einfall);
+    einfall_zeilen->addWidget(Unpolarisiert, 0, 0, 1, 3);
+    einfall_zeilen->addWidget(Linear, 1, 0);
+    einfall_zeilen->addWidget(Psi, 1, 1);
+    einfall_zeilen->addWidget(PsiWert, 1, 2);
+    einfall_zeilen->setColumnStretch(1, 1);
+
+    // The two analysers.
+    auto* analysatoren = new QGroupBox(QStringLiteral("Analysator, Winkel \u03C6 gegen die Einfallsebene"), this);
+    auto* analysator_zeilen = new QGridLayout(analysatoren);
+    const auto analysator = [&](int zeile, const QString& beschriftung, const char* name, QSlider*& regler,
+                                QLabel*& wert, QPushButton*& dunkel) {
+        regler = drehregler(analysatoren, name);
+        auto* label = new QLabel(beschriftung, analysatoren);
+        label->setBuddy(regler);
+        wert = new QLabel(analysatoren);
+        wert->setObjectName(QLatin1String(name) + QStringLiteral("Wert"));
+        dunkel = new QPushButton(QStringLiteral("dunkelste Stellung"), analysatoren);
+        dunkel->setObjectName(QStringLiteral("Dunkel") + QLatin1String(name + 3));
+        analysator_zeilen->addWidget(label, zeile, 0);
+        analysator_zeilen->addWidget(regler, zeile, 1);
+        analysator_zeilen->addWidget(wert, zeile, 2);
+        analysator_zeilen->addWidget(dunkel, zeile, 3);
+    };
+    analysator(0, QStringLiteral("im &reflektierten Strahl:"), "PhiReflektiert", PhiReflektiert, PhiReflektiertWert,
+               DunkelReflektiert);
+    analysator(1, QStringLiteral("im &gebrochenen Strahl:"), "PhiGebrochen", PhiGebrochen, PhiGebrochenWert,
+               DunkelGebrochen);
+    analysator_zeilen->setColumnStretch(1, 1);
+    zugang_benennen(DunkelReflektiert,
+                    QStringLiteral("Analysator im reflektierten Strahl auf die dunkelste Stellung drehen"));
+    zugang_benennen(DunkelGebrochen, QStringLiteral("Analysator im gebrochenen Strahl auf die dunkelste Stellung drehen"));
+
+    // The readouts.
+    auto* werte = new QGroupBox(QStringLiteral("Werte"), this);
+    auto* tabelle = new QGridLayout(werte);
+    const QString spalten[5] = {QStringLiteral("I\u22A5"), QStringLiteral("I\u2225"),
+                                QStringLiteral("Polarisationsgrad"), QStringLiteral("hinter dem Analysator"),
+                                QStringLiteral("Schwingungsform")};
+    for (int s = 0; s < 5; ++s) tabelle->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(spalten[s]), werte), 0, s + 1);
+    for (int b = 0; b < 2; ++b) {
+        tabelle->addWidget(new QLabel(QString::fromUtf8(Strahlnamen[b]), werte), b + 1, 0);
+        for (int s = 0; s < 5; ++s) {
+            Werte[b][s] = new QLabel(werte);
+            Werte[b][s]->setObjectName(QStringLiteral("%1%2").arg(QString::fromUtf8(Strahlnamen[b])).arg(s));
+            Werte[b][s]->setTextFormat(Qt::PlainText);
+            Werte[b][s]->setFocusPolicy(Qt::TabFocus);
+            tabelle->addWidget(Werte[b][s], b + 1, s + 1);
+        }
+    }
+    Werte[0][4]->setWordWrap(true);
+    Werte[1][4]->setWordWrap(true);
+    tabelle->setColumnStretch(5, 1);
+    Phasen = new QLabel(werte);
+    Phasen->setObjectName(QStringLiteral("Phasen"));
+    Phasen->setTextFormat(Qt::PlainText);
+    Phasen->setWordWrap(true);
+    Phasen->setFocusPolicy(Qt::TabFocus);
+    tabelle->addWidget(Phasen, 3, 0, 1, 6);
+
+    Ellipsen = new TEllipsenbild(this);
+    Phasenbild = new TPhasenflaeche(winkel, this);
+
+    Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
+    Schliessen->setObjectName(QStringLiteral("Schliessen"));
+    zugang_benennen(Schliessen, QStringLiteral("Polarisationsfenster schlie\u00DFen"));
+    connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* hinweis = new QLabel(QStringLiteral("Die Pfeiltasten, Bild auf/ab, Pos 1 und Ende drehen den gew\u00E4hlten "
+                                              "Schieber; im Phasenbild stellen sie den Einfallswinkel ein."),
+                               this);
+    hinweis->setWordWrap(true);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(hinweis, 1);
+    unten->addWidget(Schliessen, 0, Qt::AlignBottom);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(einfall);
+    spalte->addWidget(analysatoren);
+    spalte->addWidget(werte);
+    spalte->addWidget(Ellipsen, 2);
+    spalte->addWidget(Phasenbild, 3);
+    spalte->addLayout(unten);
+
+    QWidget* reihe[] = {Unpolarisiert,  Linear,         Psi,        PhiReflektiert, DunkelReflektiert,
+                        PhiGebrochen,   DunkelGebrochen, Werte[0][0], Werte[0][1],    Werte[0][2],
+                        Werte[0][3],    Werte[0][4],    Werte[1][0], Werte[1][1],    Werte[1][2],
+                        Werte[1][3],    Werte[1][4],    Phasen,      Phasenbild,     Schliessen};
+    for (std::size_t i = 1; i < std::size(reihe); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+
+    for (QSlider* r : {Psi, PhiReflektiert, PhiGebrochen}) connect(r, &QSlider::valueChanged, this, &TPolarisationsfenster::anzeigen);
+    connect(Unpolarisiert, &QRadioButton::toggled, this, &TPolarisationsfenster::anzeigen);
+    connect(DunkelReflektiert, &QPushButton::clicked, this, [this] { dunkelste_stellung(0); });
+    connect(DunkelGebrochen, &QPushButton::clicked, this, [this] { dunkelste_stellung(1); });
+
+    resize(skalierung_(700), skalierung_(780));
+}
+
+TEinfall TPolarisationsfenster::einfall() const
+{
+    return {Unpolarisiert->isChecked(), regler_grad(Psi)};
+}
+
+TStokes TPolarisationsfenster::strahl(int welcher) const
+{
+    return welcher == 0 ? reflektiert_stokes(polarisation_.amplituden, einfall())
+                        : gebrochen_stokes(polarisation_.amplituden, einfall());
+}
+
+void TPolarisationsfenster::dunkelste_stellung(int welcher)
+{
+    const int position = static_cast<int>(std::lround(dunkelste_stellung_grad(strahl(welcher)) * Drehregler_Teiler));
+    (welcher == 0 ? PhiReflektiert : PhiGebrochen)->setValue(position % Drehregler_Max);
+}
+
+void TPolarisationsfenster::folgen()
+{
+    polarisation_ = polarisation_berechnen(winkel_aus_position(winkel_.Position()),
+                                           brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler));
+    Phasenbild->folgen(winkel_.Position(), brechzahl_.Position());
+    anzeigen();
+}
+
+void TPolarisationsfenster::anzeigen()
+{
+    const TEinfall licht = einfall();
+    Psi->setEnabled(!licht.unpolarisiert);
+    PsiWert->setText(grad(regler_grad(Psi)));
+    zugang_benennen(Psi, QStringLiteral("Azimut des einfallenden Lichts %1").arg(PsiWert->text()),
+                    QStringLiteral("0 \u00B0 schwingt parallel, 90 \u00B0 senkrecht zur Einfallsebene"));
+    zugang_benennen(Unpolarisiert, QStringLiteral("Einfallendes Licht unpolarisiert"));
+    zugang_benennen(Linear, QStringLiteral("Einfallendes Licht linear polarisiert"));
+
+    const TAmplituden& a = polarisation_.amplituden;
+    QSlider* regler[2] = {PhiReflektiert, PhiGebrochen};
+    QLabel* reglerwert[2] = {PhiReflektiertWert, PhiGebrochenWert};
+    const char* strahl_im[2] = {"reflektierten", "gebrochenen"};
+    TEllipsenbild::TStrahl bilder[3];
+    bilder[0] = {einfall_stokes(licht), licht.unpolarisiert, std::nullopt};
+    for (int b = 0; b < 2; ++b) {
+        const TStokes s = strahl(b);
+        const TLichtzustand z = lichtzustand(s);
+        const double phi = regler_grad(regler[b]);
+        reglerwert[b]->setText(grad(phi));
+        const bool licht_da = z.polarisationsgrad.has_value();
+        const QString texte[5] = {
+            anteil((s.S0 - s.S1) / 2), anteil((s.S0 + s.S1) / 2),
+            licht_da ? anteil(*z.polarisationsgrad) : QStringLiteral("\u2013"),
+            anteil(analysator_intensitaet(s, phi)), zustand_text(z, licht.unpolarisiert)};
+        const QString namen[5] = {QStringLiteral("Intensit\u00E4t senkrecht zur Einfallsebene"),
+                                  QStringLiteral("Intensit\u00E4t parallel zur Einfallsebene"),
+                                  QStringLiteral("Polarisationsgrad"),
+                                  QStringLiteral("Intensit\u00E4t hinter dem Analysator"),
+                                  QStringLiteral("Schwingungsform")};
+        for (int k = 0; k < 5; ++k) {
+            Werte[b][k]->setText(texte[k]);
+            zugang_benennen(Werte[b][k], QStringLiteral("%1, %2 %3")
+                                             .arg(QString::fromUtf8(Strahlnamen[b]), namen[k],
+                                                  licht_da || k != 2 ? texte[k] : QStringLiteral("keiner")));
+        }
+        zugang_benennen(regler[b], QStringLiteral("Analysator im %1 Strahl %2").arg(QLatin1String(strahl_im[b]), grad(phi)),
+                        QStringLiteral("Intensit\u00E4t dahinter %1").arg(texte[3]));
+        regler[b]->setEnabled(licht_da);
+        (b == 0 ? DunkelReflektiert : DunkelGebrochen)->setEnabled(licht_da);
+        bilder[b + 1] = {s, licht.unpolarisiert, phi};
+    }
+
+    QString phasen;
+    if (polarisation_.phase_senkrecht && polarisation_.phase_parallel) {
+        phasen = QStringLiteral("Phasen der Reflexion: \u03B4\u22A5 = %1, \u03B4\u2225 = %2, \u03B4\u22A5 \u2212 "
+                                "\u03B4\u2225 = %3")
+                     .arg(phase(*polarisation_.phase_senkrecht), phase(*polarisation_.phase_parallel),
+                          phase(*polarisation_.phasendifferenz));
+    } else {
+        phasen = QStringLiteral("Nichts wird reflektiert: keine Phase.");
+    }
+    if (a.totalreflexion) {
+        phasen += polarisation_.eindringtiefe
+                      ? QStringLiteral("; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 \u03BB\u2080")
+                            .arg(text(zahl_formatieren(*polarisation_.eindringtiefe, 1, 3)))
+                      : QStringLiteral("; Totalreflexion an der Schwelle, die Welle dringt unbegrenzt ein");
+    }
+    Phasen->setText(phasen);
+    QString gesprochen = phasen;
+    gesprochen.replace(QStringLiteral("\u03B4\u22A5 \u2212 \u03B4\u2225"), QStringLiteral("Phasendifferenz"))
+        .replace(QStringLiteral("\u03B4\u22A5"), QStringLiteral("Phase senkrecht"))
+        .replace(QStringLiteral("\u03B4\u2225"), QStringLiteral("Phase parallel"))
+        .replace(QStringLiteral("\u03BB\u2080"), QStringLiteral("Wellenl\u00E4ngen"));
+    zugang_benennen(Phasen, gesprochen);
+
+    Ellipsen->setzen(bilder[0], bilder[1], bilder[2]);
+    zugang_benennen(Ellipsen, Ellipsen->accessibleName(),
+                    QStringLiteral("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
+                        .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert),
+                             Werte[0][4]->text(), Werte[1][4]->text()));
+    zugang_benennen(Phasenbild, Phasenbild->accessibleName(),
+                    QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
+                        .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
+                             grad(winkel_.Position() / static_cast<double>(Winkelregler.Teiler)), gesprochen));
+}
+
+void TPolarisationsfenster::showEvent(QShowEvent* ereignis)
+{
+    if (!platziert_) {
+        // Left of the main window, or over the picture's lower left corner,
+        // below the reflectance panel: the angle and index panels on the
+        // right reach lower than this tall window leaves room for.
+        platziert_ = true;
+        neben_platzieren(*this, TSeite::links, skalierung_(16));
+    }
+    if (!winkel_verbindung_)
+        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TPolarisationsfenster::folgen);
+    if (!brechzahl_verbindung_)
+        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TPolarisationsfenster::folgen);
+    folgen();
+    QWidget::showEvent(ereignis);
+}
+
+void TPolarisationsfenster::hideEvent(QHideEvent* ereignis)
+{
+    disconnect(winkel_verbindung_);
+    disconnect(brechzahl_verbindung_);
+    winkel_verbindung_ = {};
+    brechzahl_verbindung_ = {};
+    QWidget::hideEvent(ereignis);
+}

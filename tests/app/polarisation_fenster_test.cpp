@@ -1,0 +1,183 @@
+// The polarisation window on the real widgets: it follows the main window's
+// scrollbars, its analysers find the dark positions the optics predicts, and
+// every control is reachable by keys and named in German with its value.
+#include "fenster_vorrichtung.h"
+
+#include "app/polarisationsfenster.h"
+#include "optics/anzeige.h"
+#include "toolkit/scrollbar.h"
+#include "view/kurvenbild.h"
+#include "view/phasenkurven.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+class Polarisationsfenster : public FensterVorrichtung {
+protected:
+    TPolarisationsfenster* oeffnen()
+    {
+        form_->Polarisation1->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_->Polarisationsfenster));
+        return form_->Polarisationsfenster;
+    }
+
+    void einstellen(int winkel, int brechzahl)
+    {
+        form_->ScrollBar2->setPosition(brechzahl);
+        form_->ScrollBar1->setPosition(winkel);
+        QCoreApplication::processEvents();
+    }
+
+    static std::string t(const QLabel* l) { return l->text().toStdString(); }
+};
+
+TEST_F(Polarisationsfenster, EigenesFensterDasDenSchiebernFolgt)
+{
+    TPolarisationsfenster* p = oeffnen();
+    EXPECT_TRUE(p->isWindow());
+    EXPECT_FALSE(p->isModal());
+    EXPECT_EQ(p->windowTitle().toStdString(), "Polarisation");
+    // 45°, n = 1.50, unpolarised: I⊥ = R⊥ / 2 = 0.0920 / 2, I∥ = 0.0085 / 2.
+    EXPECT_EQ(t(p->Werte[0][0]), "0.0460");
+    EXPECT_EQ(t(p->Werte[0][1]), "0.0042");
+
+    // The step nearest to Brewster's angle for 1.50: r∥ = 0 to four decimals,
+    // the reflected light polarised across the plane of incidence.
+    einstellen(563, 150);
+    EXPECT_EQ(t(p->Werte[0][2]), "1.0000");
+    EXPECT_EQ(t(p->Werte[0][4]), "linear polarisiert, Azimut 90.0 \u00B0");
+    p->DunkelReflektiert->click();
+    EXPECT_EQ(t(p->PhiReflektiertWert), "0.0 \u00B0");
+    EXPECT_EQ(t(p->Werte[0][3]), "0.0000");
+    // An analyser across it lets half of R⊥ through.
+    p->PhiReflektiert->setValue(900);
+    EXPECT_EQ(t(p->Werte[0][3]), t(p->Werte[0][0]));
+
+    // Glass to air at 60°: total reflection, the evanescent wave's depth
+    // 1 / (2π √(sin²60° − 0.67²)) = 0.290 wavelengths, no transmitted light.
+    einstellen(600, 67);
+    const std::string phasen = t(p->Phasen);
+    EXPECT_NE(phasen.find("\u03B4\u22A5 = -95.3 \u00B0, \u03B4\u2225 = -135.5 \u00B0"), std::string::npos) << phasen;
+    EXPECT_NE(phasen.find("Eindringtiefe der evaneszenten Welle 0.290"), std::string::npos) << phasen;
+    EXPECT_EQ(t(p->Werte[1][4]), "kein Licht");
+    EXPECT_FALSE(p->DunkelGebrochen->isEnabled());
+    EXPECT_EQ(p->Phasenbild->Kurven().brechzahl, 0.67);
+
+    // Closed, it no longer follows; opened again, it catches up.
+    p->close();
+    einstellen(0, 150);
+    EXPECT_EQ(p->Phasenbild->Kurven().brechzahl, 0.67);
+    form_->Polarisation1->trigger();
+    EXPECT_EQ(form_->Polarisationsfenster, p);
+    EXPECT_EQ(p->Phasenbild->Kurven().brechzahl, 1.5);
+    EXPECT_EQ(t(p->Werte[0][2]), "0.0000");
+}
+
+TEST_F(Polarisationsfenster, MalusMitDenTastenBeiGleichenBrechzahlen)
+{
+    TPolarisationsfenster* p = oeffnen();
+    einstellen(400, 100);
+    QApplication::setActiveWindow(p);
+    p->Unpolarisiert->setFocus();
+    // The access key checks the button after a short animation; the
+    // polariser's slider is off until then.
+    EXPECT_FALSE(p->Psi->isEnabled());
+    QTest::keyClick(p, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->Linear->isChecked(); }, 2000));
+    EXPECT_TRUE(p->Psi->isEnabled());
+    // The analysers' labels lead to their sliders.
+    QTest::keyClick(p, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), p->PhiGebrochen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), p->DunkelGebrochen);
+    struct {
+        int psi_schritte, phi_schritte; // key steps of 1° from 0
+        const char* durch;              // cos²(φ − ψ)
+    } const faelle[] = {{30, 75, "0.5000"}, {0, 90, "0.0000"}, {60, 60, "1.0000"}, {10, 70, "0.2500"}};
+    for (const auto& f : faelle) {
+        p->Psi->setFocus();
+        QTest::keyClick(p->Psi, Qt::Key_Home);
+        for (int i = 0; i < f.psi_schritte; ++i) QTest::keyClick(p->Psi, Qt::Key_Right);
+        p->PhiGebrochen->setFocus();
+        QTest::keyClick(p->PhiGebrochen, Qt::Key_Home);
+        for (int i = 0; i < f.phi_schritte; ++i) QTest::keyClick(p->PhiGebrochen, Qt::Key_Right);
+        EXPECT_EQ(t(p->Werte[1][3]), f.durch) << f.psi_schritte << " " << f.phi_schritte;
+        // The darkest position is across ψ, and dark.
+        p->DunkelGebrochen->setFocus();
+        QTest::keyClick(p->DunkelGebrochen, Qt::Key_Space);
+        EXPECT_EQ(p->PhiGebrochen->value(), (f.psi_schritte * 10 + 900) % 1800);
+        EXPECT_EQ(t(p->Werte[1][3]), "0.0000");
+    }
+    // Nothing is reflected at n = 1.
+    EXPECT_EQ(t(p->Werte[0][4]), "kein Licht");
+    EXPECT_FALSE(p->PhiReflektiert->isEnabled());
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
+}
+
+TEST_F(Polarisationsfenster, PhasenbildTasteUndKlickStellenDenWinkel)
+{
+    TPolarisationsfenster* p = oeffnen();
+    p->Phasenbild->setFocus();
+    QTest::keyClick(p->Phasenbild, Qt::Key_Right);
+    EXPECT_EQ(form_->ScrollBar1->Position(), 451);
+    QTest::keyClick(p->Phasenbild, Qt::Key_End);
+    EXPECT_EQ(form_->ScrollBar1->Position(), 900);
+    const QRectF flaeche(p->Phasenbild->rect());
+    QTest::mouseClick(p->Phasenbild, Qt::LeftButton, {}, QPoint(std::lround(x_bei_winkel(flaeche, 30)), 50));
+    EXPECT_EQ(form_->ScrollBar1->Position(), 300);
+    EXPECT_EQ(caption(form_->Panel1), "30.0 \u00B0");
+}
+
+TEST_F(Polarisationsfenster, FresnelRhombusImPhasenbild)
+{
+    // Glass (1.51) to air on the index grid: 0.66. Near 51° the phase
+    // difference peaks at 46.3° (tan(Δ/2) = cos α √(sin²α − n²) / sin²α).
+    QImage bild(800, 500, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    phasenkurven_zeichnen(maler, QRectF(0, 0, 800, 500), phasenkurven_berechnen(0.66));
+    maler.end();
+    const QRectF flaeche(0, 0, 800, 500);
+    const int x = static_cast<int>(std::lround(x_bei_winkel(flaeche, 51.2)));
+    const auto lila_bei = [&](double phase) {
+        const int y = static_cast<int>(std::lround(y_bei_phase(flaeche, phase)));
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor c = bild.pixelColor(x, y + dy);
+            if (c.red() > 90 && c.blue() > 90 && c.green() < 60) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(lila_bei(46.3));
+    EXPECT_FALSE(lila_bei(30));
+    EXPECT_FALSE(lila_bei(60));
+}
+
+TEST_F(Polarisationsfenster, JedesBedienelementHatEinenDeutschenNamenMitWert)
+{
+    TPolarisationsfenster* p = oeffnen();
+    einstellen(600, 67);
+    const QRegularExpression wort(QStringLiteral("[A-Za-z\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC]{4,}"));
+    for (QWidget* w : p->findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisible()) continue;
+        EXPECT_TRUE(wort.match(w->accessibleName()).hasMatch())
+            << w->metaObject()->className() << " " << w->objectName().toStdString() << ": '"
+            << w->accessibleName().toStdString() << "'";
+    }
+    // The names carry the values, without the symbols.
+    EXPECT_EQ(p->PhiReflektiert->accessibleName().toStdString(), "Analysator im reflektierten Strahl 0.0 \u00B0");
+    EXPECT_EQ(p->Werte[0][2]->accessibleName().toStdString(), "Reflektiert, Polarisationsgrad 0.0000");
+    const std::string phasen = p->Phasen->accessibleName().toStdString();
+    EXPECT_NE(phasen.find("Phase senkrecht = -95.3"), std::string::npos) << phasen;
+    EXPECT_EQ(phasen.find("\u03B4"), std::string::npos) << phasen;
+    EXPECT_NE(p->Phasenbild->accessibleDescription().indexOf(QStringLiteral("Einfallswinkel 60.0")), -1);
+}
+
+} // namespace
