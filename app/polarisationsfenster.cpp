@@ -77,7 +77,8 @@ QString zustand_text(const TLichtzustand& z, bool unpolarisiert)
     const double p = *z.polarisationsgrad;
     if (unpolarisiert) {
         if (anteil_text(p) == anteil_text(0)) return QStringLiteral("unpolarisiert");
-        if (anteil_text(p) == anteil_text(1)) return QStringLiteral("linear polarisiert, Azimut %1").arg(grad(z.azimut_grad));
+        if (anteil_text(p) == anteil_text(1))
+            return QStringLiteral("linear polarisiert, Azimut %1").arg(grad(z.azimut_grad));
         return QStringLiteral("teilweise polarisiert, Vorzugsrichtung %1").arg(grad(z.azimut_grad));
     }
     const QString chi = grad(std::abs(z.elliptizitaet));
@@ -111,8 +112,7 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
     QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.fillRect(rect(), Qt::white);
-    const QString titel[3] = {QStringLiteral("einfallend"), QStringLiteral("reflektiert"),
-                              QStringLiteral("gebrochen")};
+    const QString titel[3] = {QStringLiteral("einfallend"), QStringLiteral("reflektiert"), QStringLiteral("gebrochen")};
     const QColor farben[3] = {QColor(200, 0, 0), QColor(0, 0, 200), QColor(128, 0, 0)};
     const double breite = width() / 3.0;
     const QFontMetricsF m(font());
@@ -159,7 +159,8 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
             for (int k = 0; k <= schritte; ++k) {
                 const double t = 2 * Pi * k / schritte;
                 const double u = std::cos(chi) * std::cos(t), v = std::sin(chi) * std::sin(t);
-                const QPointF p = punkt(u * std::cos(theta) - v * std::sin(theta), u * std::sin(theta) + v * std::cos(theta));
+                const QPointF p = punkt(u * std::cos(theta) - v * std::sin(theta),
+                                        u * std::sin(theta) + v * std::cos(theta));
                 if (k == 0)
                     weg.moveTo(p);
                 else
@@ -317,7 +318,8 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     analysator_zeilen->setColumnStretch(1, 1);
     zugang_benennen(DunkelReflektiert,
                     QStringLiteral("Analysator im reflektierten Strahl auf die dunkelste Stellung drehen"));
-    zugang_benennen(DunkelGebrochen, QStringLiteral("Analysator im gebrochenen Strahl auf die dunkelste Stellung drehen"));
+    zugang_benennen(DunkelGebrochen,
+                    QStringLiteral("Analysator im gebrochenen Strahl auf die dunkelste Stellung drehen"));
 
     // The readouts.
     auto* werte = new QGroupBox(QStringLiteral("Werte"), this);
@@ -325,7 +327,8 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     const QString spalten[5] = {QStringLiteral("I\u22A5"), QStringLiteral("I\u2225"),
                                 QStringLiteral("Polarisationsgrad"), QStringLiteral("hinter dem Analysator"),
                                 QStringLiteral("Schwingungsform")};
-    for (int s = 0; s < 5; ++s) tabelle->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(spalten[s]), werte), 0, s + 1);
+    for (int s = 0; s < 5; ++s)
+        tabelle->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(spalten[s]), werte), 0, s + 1);
     for (int b = 0; b < 2; ++b) {
         tabelle->addWidget(new QLabel(QString::fromUtf8(Strahlnamen[b]), werte), b + 1, 0);
         for (int s = 0; s < 5; ++s) {
@@ -371,13 +374,14 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     spalte->addWidget(Phasenbild, 3);
     spalte->addLayout(unten);
 
-    QWidget* reihe[] = {Unpolarisiert,  Linear,         Psi,        PhiReflektiert, DunkelReflektiert,
-                        PhiGebrochen,   DunkelGebrochen, Werte[0][0], Werte[0][1],    Werte[0][2],
-                        Werte[0][3],    Werte[0][4],    Werte[1][0], Werte[1][1],    Werte[1][2],
-                        Werte[1][3],    Werte[1][4],    Phasen,      Phasenbild,     Schliessen};
+    QWidget* reihe[] = {Unpolarisiert, Linear,          Psi,         PhiReflektiert, DunkelReflektiert,
+                        PhiGebrochen,  DunkelGebrochen, Werte[0][0], Werte[0][1],    Werte[0][2],
+                        Werte[0][3],   Werte[0][4],     Werte[1][0], Werte[1][1],    Werte[1][2],
+                        Werte[1][3],   Werte[1][4],     Phasen,      Phasenbild,     Schliessen};
     for (std::size_t i = 1; i < std::size(reihe); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
-    for (QSlider* r : {Psi, PhiReflektiert, PhiGebrochen}) connect(r, &QSlider::valueChanged, this, &TPolarisationsfenster::anzeigen);
+    for (QSlider* r : {Psi, PhiReflektiert, PhiGebrochen})
+        connect(r, &QSlider::valueChanged, this, &TPolarisationsfenster::anzeigen);
     connect(Unpolarisiert, &QRadioButton::toggled, this, &TPolarisationsfenster::anzeigen);
     connect(DunkelReflektiert, &QPushButton::clicked, this, [this] { dunkelste_stellung(0); });
     connect(DunkelGebrochen, &QPushButton::clicked, this, [this] { dunkelste_stellung(1); });
@@ -432,10 +436,9 @@ void TPolarisationsfenster::anzeigen()
         const double phi = regler_grad(regler[b]);
         reglerwert[b]->setText(grad(phi));
         const bool licht_da = z.polarisationsgrad.has_value();
-        const QString texte[5] = {
-            anteil((s.S0 - s.S1) / 2), anteil((s.S0 + s.S1) / 2),
-            licht_da ? anteil(*z.polarisationsgrad) : QStringLiteral("\u2013"),
-            anteil(analysator_intensitaet(s, phi)), zustand_text(z, licht.unpolarisiert)};
+        const QString texte[5] = {anteil((s.S0 - s.S1) / 2), anteil((s.S0 + s.S1) / 2),
+                                  licht_da ? anteil(*z.polarisationsgrad) : QStringLiteral("\u2013"),
+                                  anteil(analysator_intensitaet(s, phi)), zustand_text(z, licht.unpolarisiert)};
         const QString namen[5] = {QStringLiteral("Intensit\u00E4t senkrecht zur Einfallsebene"),
                                   QStringLiteral("Intensit\u00E4t parallel zur Einfallsebene"),
                                   QStringLiteral("Polarisationsgrad"),
@@ -447,7 +450,8 @@ void TPolarisationsfenster::anzeigen()
                                              .arg(QString::fromUtf8(Strahlnamen[b]), namen[k],
                                                   licht_da || k != 2 ? texte[k] : QStringLiteral("keiner")));
         }
-        zugang_benennen(regler[b], QStringLiteral("Analysator im %1 Strahl %2").arg(QLatin1String(strahl_im[b]), grad(phi)),
+        zugang_benennen(regler[b],
+                        QStringLiteral("Analysator im %1 Strahl %2").arg(QLatin1String(strahl_im[b]), grad(phi)),
                         QStringLiteral("Intensit\u00E4t dahinter %1").arg(texte[3]));
         regler[b]->setEnabled(licht_da);
         (b == 0 ? DunkelReflektiert : DunkelGebrochen)->setEnabled(licht_da);
@@ -456,8 +460,9 @@ void TPolarisationsfenster::anzeigen()
 
     QString phasen;
     if (polarisation_.phase_senkrecht && polarisation_.phase_parallel) {
-        phasen = QStringLiteral("Phasen der Reflexion: \u03B4\u22A5 = %1, \u03B4\u2225 = %2, \u03B4\u22A5 \u2212 "
-                                "\u03B4\u2225 = %3")
+        phasen = QStringLiteral(
+                     "Phasen der Reflexion: \u03B4\u22A5 = %1, \u03B4\u2225 = %2, \u03B4\u22A5 \u2212 "
+                     "\u03B4\u2225 = %3")
                      .arg(phase(*polarisation_.phase_senkrecht), phase(*polarisation_.phase_parallel),
                           phase(*polarisation_.phasendifferenz));
     } else {
@@ -480,8 +485,8 @@ void TPolarisationsfenster::anzeigen()
     Ellipsen->setzen(bilder[0], bilder[1], bilder[2]);
     zugang_benennen(Ellipsen, Ellipsen->accessibleName(),
                     QStringLiteral("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
-                        .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert),
-                             Werte[0][4]->text(), Werte[1][4]->text()));
+                        .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert), Werte[0][4]->text(),
+                             Werte[1][4]->text()));
     zugang_benennen(Phasenbild, Phasenbild->accessibleName(),
                     QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
                         .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),

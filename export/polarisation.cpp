@@ -5,6 +5,7 @@
 #include "optics/polarisation.h"
 #include "export/befehle.h"
 #include "export/meldung.h"
+#include "export/optionen.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
@@ -17,11 +18,7 @@
 
 namespace {
 
-const char* const name = "lumirax-export polarisation";
-
-constexpr Regler Brechzahl{"--index", Brechzahlwerte.einheit, Brechzahlwerte.bereich};
-
-const char* const hilfe =
+const char* const kopf =
     "Usage: lumirax-export polarisation --index N [--angles FROM:TO:STEP]\n"
     "\n"
     "Prints CSV on standard output: a header line, then one row per angle of\n"
@@ -47,12 +44,7 @@ const char* const hilfe =
     "r\u2225 = (N cos a - cos b) / (N cos a + cos b); at normal incidence r\u22A5 and r\u2225\n"
     "have opposite signs. Under total reflection N cos b = i sqrt(sin^2 a - N^2),\n"
     "so the transmitted field decays into the second medium.\n"
-    "\n"
-    "  --index N               refractive index of the second medium, 0.01 to 3.01\n"
-    "                          in steps of 0.01\n"
-    "  --angles FROM:TO:STEP   angles of incidence in degrees, 0 to 90 in steps of 0.1\n"
-    "                          (default 0:90:0.1); a single value means that value alone\n"
-    "  --help                  this text\n";
+    "\n";
 
 void feld(std::string& zeile, const std::optional<double>& wert, int stellen)
 {
@@ -70,39 +62,35 @@ void phase(std::string& zeile, const std::optional<double>& wert)
 
 int polarisation_ausgeben(int argc, char** argv)
 {
+    // The angles are read after all options, as the table reads its ranges.
     std::string winkel_angabe = "0:90:0.1";
-    std::optional<std::string> brechzahl_text;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            if (ausgeben(hilfe)) return 0;
-            melden(name, "writing the help text failed");
-            return 1;
-        }
-        if (option != "--angles" && option != "--index") {
-            melden(name, "unknown option '" + option + "'; try --help");
-            return 2;
-        }
-        if (i + 1 >= argc) {
-            melden(name, option + " needs a value; try --help");
-            return 2;
-        }
-        if (sieht_wie_option_aus(argv[i + 1])) {
-            melden(name, option + " needs a value, not the option '" + argv[i + 1] + "'; try --help");
-            return 2;
-        }
-        (option == "--angles" ? winkel_angabe : brechzahl_text.emplace()) = argv[++i];
-    }
-    if (!brechzahl_text) {
-        melden(name, "missing --index N; try --help");
-        return 2;
-    }
-    std::vector<int> winkel;
     int brechzahl = 0;
+    const TBefehl befehl{
+        "lumirax-export polarisation",
+        kopf,
+        {
+            {"--index", "N", "refractive index of the second medium, 0.01 to 3.01\nin steps of 0.01",
+             [&brechzahl](const std::string& wert) {
+                 std::string fehler;
+                 position_lesen(wert, Einzelbrechzahl, brechzahl, fehler);
+                 return fehler;
+             },
+             "--index N"},
+            {"--angles", "FROM:TO:STEP",
+             "angles of incidence in degrees, 0 to 90 in steps of 0.1\n"
+             "(default 0:90:0.1); a single value means that value alone",
+             [&winkel_angabe](const std::string& wert) {
+                 winkel_angabe = wert;
+                 return std::string();
+             }},
+        },
+    };
+    const TGelesen gelesen = optionen_lesen(befehl, argc, argv);
+    if (gelesen.beendet()) return gelesen.status;
+    std::vector<int> winkel;
     std::string fehler;
-    if (!position_lesen(*brechzahl_text, Brechzahl, brechzahl, fehler) ||
-        !positionen_lesen(winkel_angabe, Winkelwerte, winkel, fehler)) {
-        melden(name, fehler);
+    if (!positionen_lesen(winkel_angabe, Winkelwerte, winkel, fehler)) {
+        melden(befehl.programm, fehler);
         return 2;
     }
 
@@ -122,7 +110,7 @@ int polarisation_ausgeben(int argc, char** argv)
         ausgabe += '\n';
     }
     if (!ausgeben(ausgabe)) {
-        melden(name, "writing the table failed");
+        melden(befehl.programm, "writing the table failed");
         return 1;
     }
     return 0;

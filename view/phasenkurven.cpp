@@ -230,7 +230,10 @@ void phasenkurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasen
 
     maler.save();
     maler.setClipRect(feld.adjusted(-e * 0.2, -e * 0.2, e * 0.2, e * 0.2));
-    for (const TPhasenart& art : Phasenarten) kurve_zeichnen(maler, flaeche, feld, kurven, art, e);
+    // The difference underneath: where it runs along 0° or 180° with a phase,
+    // the dashes of the phase stay visible on it.
+    for (auto art = std::rbegin(Phasenarten); art != std::rend(Phasenarten); ++art)
+        kurve_zeichnen(maler, flaeche, feld, kurven, *art, e);
     maler.restore();
     if (!kurven.werte.empty() && !kurven.werte.front().senkrecht) {
         maler.setFont(kurven_schrift(e));

@@ -1,7 +1,11 @@
 // lumirax-export polarisation: the CSV of the polarisation and its refusals.
 #include "programmlauf.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <sstream>
 #include <string>
@@ -68,6 +72,27 @@ TEST(Polarisationsexport, FalscheEingabenEineZeileStatusZwei)
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_NE(hilfe.ausgabe.find("exp(-i omega t)"), std::string::npos) << hilfe.ausgabe;
     EXPECT_NE(hilfe.ausgabe.find("opposite signs"), std::string::npos) << hilfe.ausgabe;
+}
+
+TEST(Polarisationsexport, PlotDerPhasen)
+{
+    const std::string datei = testing::TempDir() + "phasen-066.png";
+    const auto lauf = export_starten({"plot", "--phases", "--index", "0.66", "-o", datei});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const QImage bild(QString::fromStdString(datei));
+    std::remove(datei.c_str());
+    ASSERT_EQ(bild.size(), QSize(800, 500));
+    // The difference's purple is there, the transmittance's green of the
+    // other plot is not.
+    int lila = 0, gruen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y) & 0xFFFFFFu;
+            lila += p == 0x800080u;
+            gruen += p == 0x008000u;
+        }
+    EXPECT_GT(lila, 100);
+    EXPECT_EQ(gruen, 0);
 }
 
 } // namespace
