@@ -13,6 +13,7 @@
 
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
+#include "optics/polarisation.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "view/ablauf.h"
@@ -48,6 +49,7 @@ const TSeite Seiten[] = {
     {"Grenzfaelle", "Grenzfälle"},
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
+    {"Polarisation", "Polarisation durch Reflexion"},
 };
 
 struct Fehler : std::runtime_error {
@@ -304,6 +306,56 @@ double durchgelassen(double t)
     return std::cos(Brechungswinkel) * (t * t * rel_Brechzahl) / std::cos(Einfallswinkel);
 }
 
+// The polarisation window's numbers at a setting of the two scrollbars, for
+// unpolarised incident light or linear light at ψ.
+TPolarisation polarisation_bei(const std::string& winkel, const std::string& brechzahl)
+{
+    startwerte_setzen();
+    return polarisation_berechnen(winkel_aus_position(position(Winkelregler, winkel)), brechzahl_von(brechzahl));
+}
+
+TStokes reflektiert_bei(const Argumente& a, TEinfall einfall = {})
+{
+    return reflektiert_stokes(polarisation_bei(a[0], a[1]).amplituden, einfall);
+}
+
+std::string vorhanden(const std::optional<double>& wert, const char* was,
+                      const std::function<std::string(double)>& text)
+{
+    if (!wert) throw Fehler(std::string("no ") + was + " at this setting");
+    return text(*wert);
+}
+
+std::string phase(double wert)
+{
+    return vorzeichen(grad_beschriftung(phase_text(wert)));
+}
+
+// The setting's phase difference for light going from a medium of index
+// `brechzahl_1` into air, off the index grid: the exact Fresnel rhomb.
+std::string phasendifferenz_aus(const std::string& winkel, const std::string& brechzahl_1)
+{
+    startwerte_setzen();
+    const TPolarisation p = polarisation_berechnen(winkel_aus_position(position(Winkelregler, winkel)),
+                                                   1 / zahl(brechzahl_1));
+    return vorhanden(p.phasendifferenz, "phase difference", phase);
+}
+
+// The largest phase difference under total reflection over the angle
+// control's grid, and where it lies.
+std::pair<double, int> groesste_phasendifferenz(const std::string& brechzahl)
+{
+    std::pair<double, int> groesste{0, -1};
+    for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
+        startwerte_setzen();
+        const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), brechzahl_von(brechzahl));
+        if (p.amplituden.totalreflexion && p.phasendifferenz && *p.phasendifferenz > groesste.first)
+            groesste = {*p.phasendifferenz, w};
+    }
+    if (groesste.second < 0) throw Fehler("no total reflection for index " + brechzahl);
+    return groesste;
+}
+
 std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
 {
     const auto anteil = [](double x) { return anteil_text(x); };
@@ -373,6 +425,52 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
     p["ansichtsschritt"] = {0, [](const Argumente&) { return std::to_string(Ansichtsschritt); }};
     p["vergroesserungen"] = {0, [](const Argumente&) { return std::to_string(Vergroesserungen); }};
     p["verkleinerungen"] = {0, [](const Argumente&) { return std::to_string(Verkleinerungen); }};
+    // The polarisation window (angle, index[, ψ or φ]).
+    const auto anteil4 = [](double x) { return anteil_text(x); };
+    p["P_r"] = {2, [anteil4](const Argumente& a) {
+                    return vorhanden(polarisation_bei(a[0], a[1]).P_reflektiert, "reflected light", anteil4);
+                }};
+    p["P_t"] = {2, [anteil4](const Argumente& a) {
+                    return vorhanden(polarisation_bei(a[0], a[1]).P_gebrochen, "transmitted light", anteil4);
+                }};
+    p["phase_s"] = {2, [](const Argumente& a) {
+                        return vorhanden(polarisation_bei(a[0], a[1]).phase_senkrecht, "phase", phase);
+                    }};
+    p["phase_p"] = {2, [](const Argumente& a) {
+                        return vorhanden(polarisation_bei(a[0], a[1]).phase_parallel, "phase", phase);
+                    }};
+    p["phase_diff"] = {2, [](const Argumente& a) {
+                           return vorhanden(polarisation_bei(a[0], a[1]).phasendifferenz, "phase difference", phase);
+                       }};
+    p["phase_diff_aus"] = {2, [](const Argumente& a) { return phasendifferenz_aus(a[0], a[1]); }};
+    p["phase_diff_max"] = {1, [](const Argumente& a) { return phase(groesste_phasendifferenz(a[0]).first); }};
+    p["phase_diff_max_bei"] = {1, [](const Argumente& a) {
+                                   return grad_beschriftung(
+                                       reglerwert(Winkelregler, groesste_phasendifferenz(a[0]).second, 1));
+                               }};
+    p["tiefe"] = {2, [](const Argumente& a) {
+                      return vorhanden(polarisation_bei(a[0], a[1]).eindringtiefe, "penetration depth",
+                                       [](double d) { return zahl_formatieren(d, 1, 3); });
+                  }};
+    p["kehrwert"] = {1, [](const Argumente& a) { return zahl_formatieren(1 / zahl(a[0]), 1, 4); }};
+    // Behind the analyser in the reflected beam, unpolarised light: at φ,
+    // and the darkest position with its intensity.
+    p["analysator_r"] = {3, [anteil4](const Argumente& a) {
+                             return anteil4(analysator_intensitaet(reflektiert_bei(a), zahl(a[2])));
+                         }};
+    p["dunkel_r"] = {2, [](const Argumente& a) {
+                         const double phi = dunkelste_stellung_grad(reflektiert_bei(a));
+                         // On the analyser's grid of tenths, as the window's button sets it.
+                         return grad(std::fmod(std::round(phi * 10), 1800) / 10);
+                     }};
+    p["dunkel_r_wert"] = {2, [anteil4](const Argumente& a) {
+                              const TStokes s = reflektiert_bei(a);
+                              return anteil4(analysator_intensitaet(s, dunkelste_stellung_grad(s)));
+                          }};
+    // Linear light at ψ reflected: the ellipticity angle of its ellipse.
+    p["elliptizitaet_r"] = {3, [](const Argumente& a) {
+                                return grad(lichtzustand(reflektiert_bei(a, {false, zahl(a[2])})).elliptizitaet);
+                            }};
     p["navigation"] = {0, [thema](const Argumente&) { return navigation(thema); }};
     p["kopf"] = {0, [thema](const Argumente&) { return kopf(thema); }};
     p["fuss"] = {0, [thema](const Argumente&) { return fuss(thema); }};

@@ -3,6 +3,7 @@
 // program's own optics.
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
+#include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/hilfefenster.h"
 
@@ -38,6 +39,7 @@ const Thema Themen[] = {
     {"Grenzfaelle", "Grenzfälle"},
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
+    {"Polarisation", "Polarisation durch Reflexion"},
 };
 
 QString buchordner()
@@ -227,6 +229,29 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         {"Versuche", "nur beim Brewster-Winkel " + grad(std::atan(1.33)) + " innerhalb"},
         {"Versuche", "αG = " + grad(std::asin(0.67))},
     };
+    // Total reflection from glass into air, worked out here: the phase
+    // difference from tan(Δ/2) = cos α √(sin²α − n²) / sin²α, the depth from
+    // d / λ₀ = 1 / (2π √(sin²α − n²)).
+    const auto rhombus = [](double grad, double n) {
+        const double a = grad * Pi / 180, s2 = std::sin(a) * std::sin(a);
+        return winkel_text(2 * std::atan(std::cos(a) * std::sqrt(s2 - n * n) / s2) * 180 / Pi) + " °";
+    };
+    const auto tiefe = [](double grad, double n) {
+        const double a = grad * Pi / 180;
+        return zahl_formatieren(1 / (2 * Pi * std::sqrt(std::sin(a) * std::sin(a) - n * n)), 1, 3);
+    };
+    const Fall polarisation[] = {
+        {"Polarisation", "Bei 48.6 ° ist sie " + rhombus(48.6, 0.66) + ", bei 54.6 ° " + rhombus(54.6, 0.66)},
+        {"Polarisation", "nur noch " + tiefe(54.6, 0.66) + " Wellenlängen"},
+        {"Polarisation", "von " + rhombus(54.6, 1 / 1.51) + " (bei 48.6 °: " + rhombus(48.6, 1 / 1.51) + ")"},
+        // At the Brewster step only E⊥ is reflected.
+        {"Polarisation", "polarisiert, P = 1.0000, es"},
+        // R⊥ / 2 and R∥ / 2 of unpolarised light at the default setting.
+        {"Polarisation", "dahinter bleibt " + anteil_text(optik_berechnen(Pi / 4, 1.5).R_parallel / 2)},
+    };
+    for (const Fall& f : polarisation)
+        EXPECT_TRUE(klartext(seite(f.thema)).contains(QString::fromStdString(f.erwartet)))
+            << f.thema << ": " << f.erwartet;
     for (const Fall& f : faelle)
         EXPECT_TRUE(klartext(seite(f.thema)).contains(QString::fromStdString(f.erwartet)))
             << f.thema << ": " << f.erwartet;
