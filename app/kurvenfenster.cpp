@@ -1,6 +1,7 @@
 #include "app/kurvenfenster.h"
 
 #include "app/fensterplatz.h"
+#include "app/winkeltasten.h"
 #include "optics/anzeige.h"
 #include "toolkit/scrollbar.h"
 #include "toolkit/zugang.h"
@@ -136,34 +137,7 @@ void TKurvenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 
 void TKurvenflaeche::keyPressEvent(QKeyEvent* ereignis)
 {
-    // The angle scrollbar's own steps and ends, also to the right and left.
-    QAbstractSlider::SliderAction aktion;
-    switch (ereignis->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        aktion = QAbstractSlider::SliderSingleStepAdd;
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        aktion = QAbstractSlider::SliderSingleStepSub;
-        break;
-    case Qt::Key_PageDown:
-        aktion = QAbstractSlider::SliderPageStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        aktion = QAbstractSlider::SliderPageStepSub;
-        break;
-    case Qt::Key_Home:
-        aktion = QAbstractSlider::SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        aktion = QAbstractSlider::SliderToMaximum;
-        break;
-    default:
-        QWidget::keyPressEvent(ereignis);
-        return;
-    }
-    winkel_.triggerAction(aktion);
+    if (!winkeltaste(*ereignis, winkel_)) QWidget::keyPressEvent(ereignis);
 }
 
 TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung)

@@ -1,6 +1,7 @@
 #include "app/polarisationsfenster.h"
 
 #include "app/fensterplatz.h"
+#include "app/winkeltasten.h"
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
@@ -241,31 +242,7 @@ void TPhasenflaeche::mousePressEvent(QMouseEvent* ereignis)
 
 void TPhasenflaeche::keyPressEvent(QKeyEvent* ereignis)
 {
-    // The angle scrollbar's steps, as in the curves window.
-    switch (ereignis->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        winkel_.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        winkel_.triggerAction(QAbstractSlider::SliderSingleStepSub);
-        return;
-    case Qt::Key_PageDown:
-        winkel_.triggerAction(QAbstractSlider::SliderPageStepAdd);
-        return;
-    case Qt::Key_PageUp:
-        winkel_.triggerAction(QAbstractSlider::SliderPageStepSub);
-        return;
-    case Qt::Key_Home:
-        winkel_.triggerAction(QAbstractSlider::SliderToMinimum);
-        return;
-    case Qt::Key_End:
-        winkel_.triggerAction(QAbstractSlider::SliderToMaximum);
-        return;
-    default:
-        QWidget::keyPressEvent(ereignis);
-    }
+    if (!winkeltaste(*ereignis, winkel_)) QWidget::keyPressEvent(ereignis);
 }
 
 TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
