@@ -365,9 +365,10 @@ TEST_F(Extrafenster, BlueLightGetsTheHigherIndex)
 TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
 {
     TStoffefenster* s = stoffe_oeffnen();
+    using TKnopf = QPushButton* TStoffefenster::*;
     const struct {
         int zeile;
-        QPushButton* TStoffefenster::*knopf;
+        TKnopf knopf;
         const char* meldung;
         int position;
     } faelle[] = {
