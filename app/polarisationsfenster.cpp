@@ -449,7 +449,8 @@ void TPolarisationsfenster::anzeigen()
         phasen += polarisation_.eindringtiefe
                       ? QStringLiteral("; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 \u03BB\u2080")
                             .arg(text(zahl_formatieren(*polarisation_.eindringtiefe, 1, 3)))
-                      : QStringLiteral("; Totalreflexion an der Schwelle, die Welle dringt unbegrenzt ein");
+                      : QStringLiteral(
+                            "; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle");
     }
     Phasen->setText(phasen);
     QString gesprochen = phasen;
