@@ -6,6 +6,7 @@
 #include "fenster_vorrichtung.h"
 
 #include "app/kurvenfenster.h"
+#include "app/polarisationsfenster.h"
 #include "app/stoffefenster.h"
 #include "optics/anzeige.h"
 #include "toolkit/bitbtn.h"
@@ -95,6 +96,8 @@ protected:
             {"Stoffe1", [this] { menue(form_->Stoffe1); }},
             {"close Kurven", [this] { schliessen(form_->Kurvenfenster); }},
             {"close Stoffe", [this] { schliessen(form_->Stoffefenster); }},
+            {"Polarisation1", [this] { menue(form_->Polarisation1); }},
+            {"close Polarisation", [this] { schliessen(form_->Polarisationsfenster); }},
             {"BildSpeichern1", [this] { bild_speichern(); }},
             {"BildKopieren1", [this] { bild_kopieren(); }},
             {"TabelleSpeichern1", [this] { tabelle_speichern(); }},
