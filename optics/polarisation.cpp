@@ -66,13 +66,27 @@ TLichtzustand lichtzustand(const TStokes& s)
     return z;
 }
 
-namespace {
-
-TStokes stokes_aus(TKomplex ex, TKomplex ey)
+TStokes stokes(const TJones& j)
 {
-    const TKomplex kreuz = std::conj(ex) * ey;
-    return {std::norm(ex) + std::norm(ey), std::norm(ex) - std::norm(ey), 2 * kreuz.real(), 2 * kreuz.imag()};
+    const TKomplex kreuz = std::conj(j.parallel) * j.senkrecht;
+    return {std::norm(j.parallel) + std::norm(j.senkrecht), std::norm(j.parallel) - std::norm(j.senkrecht),
+            2 * kreuz.real(), 2 * kreuz.imag()};
 }
+
+TJones reflektiert_jones(const TAmplituden& a, double psi_grad)
+{
+    const double psi = grad_in_bogen(psi_grad);
+    return {a.r_parallel * std::cos(psi), a.r_senkrecht * std::sin(psi)};
+}
+
+TJones gebrochen_jones(const TAmplituden& a, double psi_grad)
+{
+    const double psi = grad_in_bogen(psi_grad);
+    const double f = std::sqrt(a.energiefaktor);
+    return {a.t_parallel * (f * std::cos(psi)), a.t_senkrecht * (f * std::sin(psi))};
+}
+
+namespace {
 
 // The beam that amplitudes p (for E∥) and s (for E⊥) make of the incident light.
 TStokes nach_amplituden(TKomplex p, TKomplex s, const TEinfall& einfall, double faktor)
@@ -83,7 +97,7 @@ TStokes nach_amplituden(TKomplex p, TKomplex s, const TEinfall& einfall, double 
         st = {(std::norm(p) + std::norm(s)) / 2, (std::norm(p) - std::norm(s)) / 2, 0, 0};
     } else {
         const double psi = grad_in_bogen(einfall.psi_grad);
-        st = stokes_aus(p * std::cos(psi), s * std::sin(psi));
+        st = stokes({p * std::cos(psi), s * std::sin(psi)});
     }
     st.S0 *= faktor;
     st.S1 *= faktor;

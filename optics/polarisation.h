@@ -76,6 +76,20 @@ struct TEinfall {
     double psi_grad = 0;
 };
 
+// The field of a fully polarised beam as a Jones vector (E∥, E⊥), relative
+// to the incident amplitude.
+struct TJones {
+    TKomplex parallel;
+    TKomplex senkrecht;
+};
+
+// Linear incident light at ψ after reflection and after refraction; the
+// transmitted vector is scaled by √(n · cos β / cos α), so that its squared
+// length is the transmitted share. Unpolarised light has no Jones vector.
+TJones reflektiert_jones(const TAmplituden& a, double psi_grad);
+TJones gebrochen_jones(const TAmplituden& a, double psi_grad);
+TStokes stokes(const TJones& j);
+
 TStokes einfall_stokes(const TEinfall& einfall);
 // The reflected and the transmitted beam; the transmitted intensities carry
 // the energy factor n · cos β / cos α, so that the two add up to 1.

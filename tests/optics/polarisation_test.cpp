@@ -235,6 +235,17 @@ TEST_F(Polarisation, EllipseNachEinerTotalreflexion)
     EXPECT_NEAR(*z.polarisationsgrad, 1, 1e-12);
     EXPECT_NEAR(z.azimut_grad, 45, 1e-9);
     EXPECT_NEAR(z.elliptizitaet, 22.5, 0.1);
+    // The rhomb's second reflection: 90° between the components, a circle.
+    const TAmplituden rhombus = amplituden_berechnen(bogen(54.6), 1 / 1.51);
+    const TJones einmal = reflektiert_jones(rhombus, 45);
+    EXPECT_NEAR(std::abs(einmal.parallel), std::sqrt(0.5), 1e-12);
+    const TJones zweimal{einmal.parallel * rhombus.r_parallel, einmal.senkrecht * rhombus.r_senkrecht};
+    EXPECT_NEAR(lichtzustand(stokes(zweimal)).elliptizitaet, 45, 0.1);
+    // Jones vectors carry the shares: reflected and transmitted add up to 1.
+    const TAmplituden glas = amplituden_berechnen(bogen(50), 1.5);
+    const TJones rj = reflektiert_jones(glas, 30), gj = gebrochen_jones(glas, 30);
+    EXPECT_NEAR(std::norm(rj.parallel) + std::norm(rj.senkrecht) + std::norm(gj.parallel) + std::norm(gj.senkrecht), 1,
+                1e-12);
     // Linear light in, linear light out, outside total reflection.
     const TLichtzustand g = lichtzustand(gebrochen_stokes(amplituden_berechnen(bogen(50), 1.5), {false, 45}));
     EXPECT_NEAR(g.elliptizitaet, 0, 1e-12);
