@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -114,10 +115,17 @@ void THauptform::BildSpeichern1Click(QObject*)
     const QString datei = Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"),
                                                   QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"));
     if (datei.isEmpty()) return;
+    QString fehler;
+    // As the export refuses it: PNG bytes under another format's name.
+    if (!png_name(QFile::encodeName(datei))) {
+        Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n"
+                                                    "Das Bild wird als PNG gespeichert; sein Name endet auf „.png“.")
+                                         .arg(QFileInfo(datei).absoluteFilePath()));
+        return;
+    }
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
     szene_zeichnen(*Hauptform);
-    QString fehler;
     if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
         Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));

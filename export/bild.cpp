@@ -231,6 +231,12 @@ int bild_ausgeben(int argc, char** argv)
     Auftrag auftrag;
     const int status = auftrag_lesen(argc, argv, auftrag);
     if (status != 0) return status < 0 ? 0 : status;
+    // Refused before any drawing, as a bad option is.
+    const QByteArray datei = QByteArray::fromStdString(auftrag.datei);
+    if (!png_name(datei)) {
+        melden(name, "-o: '" + auftrag.datei + "' names another format; the picture is PNG and its name ends in .png");
+        return 2;
+    }
 
     const int breite = static_cast<int>(auftrag.breite);
     const int hoehe = static_cast<int>(auftrag.hoehe);
@@ -251,11 +257,9 @@ int bild_ausgeben(int argc, char** argv)
     zoom_anwenden(auftrag.zoom);
     neu_berechnen(&fenster);
 
-    QString fehler;
-    if (!png_speichern(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
-        melden(name, "cannot write " +
-                         (auftrag.datei == "-" ? std::string("standard output") : "'" + auftrag.datei + "'") + ": " +
-                         fehler.toStdString());
+    int fehler = 0;
+    if (!png_speichern(Bildpuffer->Bild(), datei, Oeffnen::wartend, fehler)) {
+        melden(name, schreibfehler(auftrag.datei, fehler));
         return 1;
     }
     return 0;

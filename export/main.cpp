@@ -24,6 +24,7 @@ const char* const hilfe =
 
 int main(int argc, char** argv)
 {
+    standardkanaele_sichern();
     if (argc < 2) {
         melden("lumirax-export", "missing command (table, picture or plot); try --help");
         return 2;

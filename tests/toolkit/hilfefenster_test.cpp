@@ -61,8 +61,10 @@ TEST_F(Hilfefenster, AMissingFileOrTopicIsToldInTheViewer)
 {
     THilfefenster ohne({leer_.path()});
     EXPECT_FALSE(ohne.inhalt_zeigen("Hilfe0.hlp"));
-    EXPECT_TRUE(
-        angezeigt(ohne).contains(QStringLiteral("Die Hilfedatei \u201EHilfe0.hlp\u201C wurde nicht gefunden.")));
+    // One sentence that names the folder searched.
+    EXPECT_EQ(angezeigt(ohne), QStringLiteral("Hilfe\nDie Hilfedatei \u201EHilfe0.hlp\u201C wurde nicht gefunden; "
+                                              "gesucht wurde in \u201E%1\u201C.")
+                                   .arg(QDir(leer_.path()).absoluteFilePath(QStringLiteral("Hilfe0"))));
 
     THilfefenster mit({mit_hilfe_.path()});
     EXPECT_FALSE(mit.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"Beugung\")"));
