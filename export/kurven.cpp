@@ -112,7 +112,7 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             if (ausgeben(hilfe())) return -1;
-            melden(name, "writing the help text failed");
+            melden(name, std::string("writing the help text failed: ") + ausgabe_ursache());
             return 1;
         }
         if (option != "--index" && option != "--angle" && option != "--size" && option != "-o") {

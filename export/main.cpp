@@ -32,12 +32,12 @@ int main(int argc, char** argv)
     const char* befehl = argv[1];
     if (std::strcmp(befehl, "--help") == 0 || std::strcmp(befehl, "-h") == 0) {
         if (ausgeben(hilfe)) return 0;
-        melden("lumirax-export", "writing the help text failed");
+        melden("lumirax-export", std::string("writing the help text failed: ") + ausgabe_ursache());
         return 1;
     }
     if (std::strcmp(befehl, "--version") == 0) {
         if (ausgeben("lumirax-export " LUMIRAX_VERSION "\n")) return 0;
-        melden("lumirax-export", "writing the version failed");
+        melden("lumirax-export", std::string("writing the version failed: ") + ausgabe_ursache());
         return 1;
     }
     if (std::strcmp(befehl, "table") == 0) return tabelle_ausgeben(argc - 1, argv + 1);

@@ -42,7 +42,7 @@ int tabelle_ausgeben(int argc, char** argv)
         const char* option = argv[i];
         if (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0) {
             if (ausgeben(hilfe)) return 0;
-            melden(name, "writing the help text failed");
+            melden(name, std::string("writing the help text failed: ") + ausgabe_ursache());
             return 1;
         }
         if (std::strcmp(option, "--precise") == 0) {
