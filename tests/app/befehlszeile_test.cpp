@@ -66,6 +66,9 @@ TEST(Befehlszeile, HelpAndVersionAnswerBeforeAnyWindow)
     EXPECT_EQ(hilfe.fehler, "");
 }
 
+// The whole line is read before a display is needed: on a working platform
+// and without any display, beside --version too, an unknown argument is
+// refused in one line, escaped as the export escapes it.
 TEST(Befehlszeile, WhatQtDoesNotTakeIsRefusedInOneLine)
 {
     struct Fall {
@@ -77,39 +80,20 @@ TEST(Befehlszeile, WhatQtDoesNotTakeIsRefusedInOneLine)
         {{QStringLiteral("Hilfe0.hlp")}, "Hilfe0.hlp"},
         // Qt takes its own option and its value; what follows is refused.
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-x")}, "-x"},
-    };
-    for (const Fall& fall : faelle) {
-        Lauf lauf = starten(fall.argumente, QStringLiteral("offscreen"), {});
-        SCOPED_TRACE(fall.argumente.join(u' ').toStdString());
-        EXPECT_EQ(lauf.status, 2);
-        EXPECT_EQ(lauf.ausgabe, "");
-        EXPECT_EQ(lauf.fehler, "lumirax: unbekanntes Argument \u201E" + fall.abgelehnt +
-                                   "\u201C (lumirax --help zeigt die Aufrufform)\n");
-    }
-}
-
-// The whole line is read before a display is needed: without one, and
-// beside --version, an unknown argument is refused all the same, escaped
-// onto one line as the export escapes it.
-TEST(Befehlszeile, UnknownArgumentsAreRefusedBeforeTheDisplay)
-{
-    struct Fall {
-        QStringList argumente;
-        std::string abgelehnt;
-    };
-    const Fall faelle[] = {
-        {{QStringLiteral("--bogus")}, "--bogus"},
         {{QStringLiteral("--version"), QStringLiteral("--bogus")}, "--bogus"},
         {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help"), QStringLiteral("x")}, "x"},
         {{QStringLiteral("a\nb\x1b[31m")}, "a\\nb\\x1b[31m"},
     };
     for (const Fall& fall : faelle) {
-        Lauf lauf = starten(fall.argumente, QStringLiteral("xcb"), {});
-        SCOPED_TRACE(fall.argumente.join(u' ').toStdString());
-        EXPECT_EQ(lauf.status, 2);
-        EXPECT_EQ(lauf.ausgabe, "");
-        EXPECT_EQ(lauf.fehler, "lumirax: unbekanntes Argument \u201E" + fall.abgelehnt +
-                                   "\u201C (lumirax --help zeigt die Aufrufform)\n");
+        // xcb without DISPLAY: were the display needed first, the start would fail.
+        for (const QString& plattform : {QStringLiteral("offscreen"), QStringLiteral("xcb")}) {
+            Lauf lauf = starten(fall.argumente, plattform, {});
+            SCOPED_TRACE(fall.argumente.join(u' ').toStdString() + " on " + plattform.toStdString());
+            EXPECT_EQ(lauf.status, 2);
+            EXPECT_EQ(lauf.ausgabe, "");
+            EXPECT_EQ(lauf.fehler, "lumirax: unbekanntes Argument \u201E" + fall.abgelehnt +
+                                       "\u201C (lumirax --help zeigt die Aufrufform)\n");
+        }
     }
 }
 
