@@ -147,18 +147,14 @@ void THauptform::TabelleSpeichern1Click(QObject*)
     std::vector<int> winkel;
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) winkel.push_back(w);
     QString fehler;
-    const bool gut = ausgabe_schreiben(
-        datei,
-        [&](QIODevice& ziel) {
-            bool alles = true;
-            tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&](const std::string& teil) {
-                if (alles &&
-                    ziel.write(teil.data(), static_cast<qint64>(teil.size())) != static_cast<qint64>(teil.size()))
-                    alles = false;
-            });
-            return alles;
-        },
-        fehler);
+    // A failed write is kept by the writer and told after the last row.
+    const auto schreiben = [&](QIODevice& ziel) {
+        tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&ziel](const std::string& teil) {
+            ziel.write(teil.data(), static_cast<qint64>(teil.size()));
+        });
+        return true;
+    };
+    const bool gut = ausgabe_schreiben(datei, schreiben, fehler);
     if (!gut)
         Dialoge.fehler_melden(titel, QStringLiteral("Die Tabelle konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));

@@ -84,8 +84,8 @@ bool png_speichern(const QImage& bild, const QString& datei, QString& fehler)
         fehler = ursache_deutsch(ENOMEM);
         return false;
     }
-    return ausgabe_schreiben(
-        datei, [&](QIODevice& geraet) { return png_schreiben(bild, geraet); }, fehler);
+    const auto schreiben = [&](QIODevice& geraet) { return png_schreiben(bild, geraet); };
+    return ausgabe_schreiben(datei, schreiben, fehler);
 }
 
 bool png_speichern(const QImage& bild, const QByteArray& datei, Oeffnen art, int& fehler)
@@ -94,8 +94,8 @@ bool png_speichern(const QImage& bild, const QByteArray& datei, Oeffnen art, int
         fehler = ENOMEM;
         return false;
     }
-    return ausgabe_schreiben(
-        datei, [&](QIODevice& geraet) { return png_schreiben(bild, geraet); }, art, fehler);
+    const auto schreiben = [&](QIODevice& geraet) { return png_schreiben(bild, geraet); };
+    return ausgabe_schreiben(datei, schreiben, art, fehler);
 }
 
 bool png_name(const QByteArray& datei)

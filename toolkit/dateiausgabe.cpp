@@ -106,7 +106,7 @@ int ziel_aufloesen(QByteArray& pfad, struct stat& info, bool& vorhanden)
     // link points, as a shell's redirection makes it.
     vorhanden = false;
     for (int schritte = 0; schritte <= 40; ++schritte) {
-        struct stat verweis_info {};
+        struct stat verweis_info = {};
         if (::lstat(pfad.constData(), &verweis_info) != 0) return errno == ENOENT ? 0 : errno;
         if (!S_ISLNK(verweis_info.st_mode)) return ENOENT;
         char verweis[PATH_MAX];
@@ -165,7 +165,7 @@ int hindurchschreiben(const QByteArray& pfad, Oeffnen art, const std::function<b
     const int fd = ::open(pfad.constData(),
                           O_WRONLY | O_NOCTTY | O_CLOEXEC | (art == Oeffnen::sofort ? O_NONBLOCK : 0));
     if (fd < 0) return errno;
-    struct stat offen {};
+    struct stat offen = {};
     if (::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode)) {
         // It became a regular file after all: then it is replaced as one.
         ::close(fd);
@@ -192,7 +192,7 @@ bool ausgabe_schreiben(const QByteArray& ziel, const std::function<bool(QIODevic
         return false;
     }
     QByteArray pfad = ziel;
-    struct stat info {};
+    struct stat info = {};
     bool vorhanden = false;
     fehler = ziel_aufloesen(pfad, info, vorhanden);
     if (fehler == 0) {

@@ -84,7 +84,7 @@ protected:
 
     bool ist_geraet(const char* name) const
     {
-        struct stat info {};
+        struct stat info = {};
         return ::lstat(pfad(name).c_str(), &info) == 0 && S_ISCHR(info.st_mode);
     }
 
@@ -148,7 +148,7 @@ TEST_F(Ziele, Pipe_wird_beschrieben_nicht_ersetzt)
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_TRUE(ist_png(gelesen));
     EXPECT_EQ(bild_aus(gelesen).size(), QSize(100, 80));
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::lstat(pfad("rohr").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(dateien(), QStringList{"rohr"});
@@ -196,8 +196,7 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
 {
     // A closed pipe must show as a write error, not as the signal that would
     // end the program first.
-    struct sigaction ignorieren {
-    }, vorher{};
+    struct sigaction ignorieren = {}, vorher = {};
     ignorieren.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGPIPE, &ignorieren, &vorher), 0);
 
@@ -308,7 +307,7 @@ TEST_F(Ziele, NamenWieGegeben)
     };
     EXPECT_TRUE(ist_png(datei(roh + ".png")));
     EXPECT_EQ(datei(roh + ".svg").rfind("<?xml", 0), 0u);
-    struct stat info {};
+    struct stat info = {};
     EXPECT_NE(::lstat(pfad("\xef\xbf\xbd.png").c_str(), &info), 0);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(pfad("a.png"))).isSymLink());
     EXPECT_NE(::lstat(pfad("x.jpg").c_str(), &info), 0);

@@ -104,7 +104,7 @@ TEST_F(Dateiausgabe, Pipe_bleibt_Pipe)
     const ssize_t n = ::read(leser, puffer, sizeof puffer);
     ::close(leser);
     EXPECT_EQ(QByteArray(puffer, n > 0 ? int(n) : 0), QByteArray("durch das Rohr"));
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::lstat(QFile::encodeName(pfad("rohr")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(dateien(), QStringList{"rohr"});
@@ -167,7 +167,7 @@ TEST_F(Dateiausgabe, NamenAlsGegebeneBytes)
         EXPECT_TRUE(ausgabe_schreiben(ort + name, schreiber("neu", true), Oeffnen::wartend, fehler))
             << std::strerror(fehler);
     }
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::lstat((ort + "\xfc.png").constData(), &info), 0);
     // Not the name Qt would make of those bytes.
     EXPECT_NE(::lstat((ort + "\xef\xbf\xbd.png").constData(), &info), 0);
