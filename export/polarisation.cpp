@@ -110,7 +110,7 @@ int polarisation_ausgeben(int argc, char** argv)
         ausgabe += '\n';
     }
     if (!ausgeben(ausgabe)) {
-        melden(befehl.programm, "writing the table failed");
+        melden(befehl.programm, "writing the table failed: " + ausgabe_ursache());
         return 1;
     }
     return 0;

@@ -208,6 +208,8 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
                                                            {"picture", "--help"},
                                                            {"plot", "--help"},
                                                            {"table", "--angles", "45"},
+                                                           {"polarisation", "--help"},
+                                                           {"polarisation", "--index", "1.5", "--angles", "45"},
                                                            mit(klein, {"-o", "-"})};
     for (const auto& argumente : aufrufe) {
         struct Ziel {
