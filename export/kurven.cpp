@@ -71,6 +71,7 @@ struct Auftrag {
     long hoehe = Vorgabe_Hoehe;
     std::string datei;
     Format format = Format::png;
+    TKurvenoptionen optionen;
 };
 
 // The ranges come from the controls, so the text cannot drift from what the
@@ -81,7 +82,8 @@ std::string hilfe()
     const TRegler& n = Brechzahlregler;
     char text[2048];
     std::snprintf(text, sizeof text,
-                  "Usage: lumirax-export plot --index N [--angle DEG] [--size WxH] -o FILE\n"
+                  "Usage: lumirax-export plot --index N [--angle DEG] [--amplitudes] [--inset]\n"
+                  "                           [--size WxH] -o FILE\n"
                   "\n"
                   "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
                   "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
@@ -92,6 +94,10 @@ std::string hilfe()
                   "               of %s\n"
                   "  --angle DEG  a cursor at this angle of incidence, %s to %s in steps of %s,\n"
                   "               with the four values beside it as the readouts show them\n"
+                  "  --amplitudes the signed amplitude coefficients r\u22A5, r\u2225, t\u22A5 and t\u2225\n"
+                  "               instead, the range of total reflection shaded\n"
+                  "  --inset      for N below 1, an enlarged inset of the rise before the\n"
+                  "               critical angle\n"
                   "  --size WxH   size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)\n"
                   "  -o FILE      the PNG or SVG file to write\n"
                   "  --help       this text\n",
@@ -114,6 +120,10 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
             if (ausgeben(hilfe())) return -1;
             melden(name, "writing the help text failed");
             return 1;
+        }
+        if (option == "--amplitudes" || option == "--inset") {
+            (option == "--inset" ? auftrag.optionen.lupe : auftrag.optionen.amplituden) = true;
+            continue;
         }
         if (option != "--index" && option != "--angle" && option != "--size" && option != "-o") {
             melden(name, "unknown option '" + option + "'; try --help");
@@ -201,16 +211,17 @@ int kurven_ausgeben(int argc, char** argv)
             svg.setOutputDevice(&datei);
             svg.setSize(flaeche.size().toSize());
             svg.setViewBox(flaeche);
-            svg.setTitle(QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ") +
+            svg.setTitle((auftrag.optionen.amplituden ? QStringLiteral("LUMIRAX: r und t, Rel. Brechzahl ")
+                                                      : QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ")) +
                          QString::fromStdString(brechzahl_text(kurven.brechzahl)));
             QPainter maler;
             if (!maler.begin(&svg)) return false;
-            kurven_zeichnen(maler, flaeche, kurven, cursor);
+            kurven_zeichnen(maler, flaeche, kurven, cursor, auftrag.optionen);
             return maler.end();
         }
         QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
         QPainter maler(&bild);
-        kurven_zeichnen(maler, flaeche, kurven, cursor);
+        kurven_zeichnen(maler, flaeche, kurven, cursor, auftrag.optionen);
         maler.end();
         return png_schreiben(bild, datei);
     });
