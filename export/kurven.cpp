@@ -105,8 +105,7 @@ TBefehl befehl_fuer(Auftrag& auftrag)
                  auftrag.optionen.amplituden = true;
                  return std::string();
              }},
-            {"--inset", "", "for N below 1, an enlarged inset of the steep rise before
-the critical angle",
+            {"--inset", "", "for N below 1, an enlarged inset of the steep rise before\nthe critical angle",
              [&auftrag](const std::string&) {
                  auftrag.optionen.lupe = true;
                  return std::string();
