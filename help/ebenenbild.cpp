@@ -166,8 +166,8 @@ int main(int argc, char** argv)
     eingaben_setzen(regler_position(Winkelregler, std::stod(argv[1])),
                     regler_position(Brechzahlregler, std::stod(argv[2])));
     neu_berechnen(&fenster);
-    const TRichtung einfall{Einfall_x, -Einfall_y};    // towards the point of incidence
-    const TRichtung reflexion{Einfall_x, Einfall_y};   // away from it, mirrored
+    const TRichtung einfall{Einfall_x, -Einfall_y};   // towards the point of incidence
+    const TRichtung reflexion{Einfall_x, Einfall_y};  // away from it, mirrored
     const TRichtung brechung{Brechung_x, Brechung_y}; // into the second medium
 
     QImage bild(breite, hoehe, QImage::Format_RGB32);
@@ -190,8 +190,8 @@ int main(int argc, char** argv)
     maler.drawLine(QPointF(mitte.x(), e * 0.6), QPointF(mitte.x(), hoehe - e * 0.6));
     z.text(QPointF(e * 0.5, mitte.y() - e * 0.8), QStringLiteral("erster Stoff (n\u2081)"), Qt::black);
     z.text(QPointF(e * 0.5, mitte.y() + e * 0.8), QStringLiteral("zweiter Stoff (n\u2082)"), Qt::black);
-    z.text(QPointF(e * 0.5, hoehe - e * 0.9),
-           QStringLiteral("\u2297 E\u22A5 zeigt in die Zeichenebene hinein"), Senkrechtfarbe);
+    z.text(QPointF(e * 0.5, hoehe - e * 0.9), QStringLiteral("\u2297 E\u22A5 zeigt in die Zeichenebene hinein"),
+           Senkrechtfarbe);
 
     const double l = std::min(breite, hoehe) * 0.46;
     z.welle(einfall.laenge(-l * 1.02), einfall, l, QStringLiteral("e"));

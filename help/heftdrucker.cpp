@@ -62,12 +62,13 @@ int main(int argc, char** argv)
     char* qt_argv[] = {argv[0], nullptr};
     QGuiApplication anwendung(qt_argc, qt_argv);
 
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><style>"
-                                  "body { font-family: 'DejaVu Sans'; font-size: 10pt; }"
-                                  "h1 { color: #000080; font-size: 16pt; }"
-                                  "h2 { color: #800080; font-size: 12.5pt; }"
-                                  ".formel { margin-left: 2em; }"
-                                  "</style></head><body>");
+    QString html = QStringLiteral(
+        "<html><head><meta charset=\"utf-8\"><style>"
+        "body { font-family: 'DejaVu Sans'; font-size: 10pt; }"
+        "h1 { color: #000080; font-size: 16pt; }"
+        "h2 { color: #800080; font-size: 12.5pt; }"
+        ".formel { margin-left: 2em; }"
+        "</style></head><body>");
     html += QStringLiteral("<p style=\"font-size: 9pt; color: #404040;\">LUMIRAX \u2013 %1</p>")
                 .arg(QString::fromUtf8(argv[2]).toHtmlEscaped());
     QString ordner;
@@ -85,7 +86,11 @@ int main(int argc, char** argv)
     html += QStringLiteral("</body></html>");
 
     QTextDocument dokument;
-    dokument.setBaseUrl(QUrl::fromLocalFile(ordner + QStringLiteral("/")));
+    // The pictures' names are relative to the book's folder; the document
+    // loads them from its own address.
+    const QUrl adresse = QUrl::fromLocalFile(ordner + QStringLiteral("/"));
+    dokument.setBaseUrl(adresse);
+    dokument.setMetaInformation(QTextDocument::DocumentUrl, adresse.toString());
     dokument.setHtml(html);
     dokument.setMetaInformation(QTextDocument::DocumentTitle, QString::fromUtf8(argv[2]));
 

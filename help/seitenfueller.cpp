@@ -216,7 +216,6 @@ std::string schwellenabstand()
     return grad_beschriftung(zahl_formatieren(groesster, 1, 2));
 }
 
-
 // Under total reflection the optics shows no phase; these are the textbook
 // values for the setting made by einstellen, from its angle and index:
 // kappa = sqrt(sin² α − n²), the decay of the field in the second medium.
@@ -520,10 +519,10 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
     p["Rp_halb"] = an_der_einstellung([] { return anteil_text(R_parallel / 2); });
     // The grid step nearest to where R∥ equals the value, with its readout.
     p["Rp_gleich_einstellung"] = {3, [](const Argumente& a) {
-                                      const double w =
-                                          winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), a[2] == "1");
-                                      const std::string winkel =
-                                          reglerwert(Winkelregler, regler_position(Winkelregler, w), 1);
+                                      const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]),
+                                                                              a[2] == "1");
+                                      const std::string winkel = reglerwert(Winkelregler,
+                                                                            regler_position(Winkelregler, w), 1);
                                       einstellen(winkel, a[0]);
                                       return "R∥ = " + Text_R_parallel + " bei " + grad_beschriftung(winkel);
                                   }};

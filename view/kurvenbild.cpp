@@ -153,7 +153,7 @@ void gitter_zeichnen(QPainter& maler, const TAchsen& achsen, const QString& y_te
 }
 
 void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen,
-                  double e)
+                   double e)
 {
     maler.setFont(schrift(e, true));
     QFontMetricsF m(maler.font(), maler.device());
@@ -264,8 +264,7 @@ void cursor_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurv
 
 // The inset: its own axes over a white ground, the critical angle's line,
 // the curves, and the angles at its lower edge.
-void lupe_zeichnen(QPainter& maler, const TLupe& lupe, const TKurven& kurven, const TKurvenoptionen& optionen,
-                   double e)
+void lupe_zeichnen(QPainter& maler, const TLupe& lupe, const TKurven& kurven, const TKurvenoptionen& optionen, double e)
 {
     const TAchsen achsen{lupe.feld, lupe.von_grad, lupe.bis_grad, 0, 1};
     maler.setPen(stift(Achsenfarbe, e * 0.08));
@@ -431,7 +430,9 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
     // values it does not compute (a phase), shaded beneath the grid.
     if (optionen.amplituden && kurven.grenz_grad) {
         const std::size_t p = std::find_if(kurven.werte.begin(), kurven.werte.end(),
-                                           [](const TKurvenwert& w) { return w.Durchlaessigkeit == 0 && w.R_senkrecht == 1; }) -
+                                           [](const TKurvenwert& w) {
+                                               return w.Durchlaessigkeit == 0 && w.R_senkrecht == 1;
+                                           }) -
                               kurven.werte.begin();
         if (p < kurven.werte.size())
             maler.fillRect(QRectF(QPointF(x_bei(feld, static_cast<double>(p) / Winkelregler.Teiler), feld.top()),

@@ -13,8 +13,8 @@
 #include <QString>
 
 #include <array>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;

@@ -56,12 +56,21 @@ TEST_F(Optionen, ReadersGetTheirValuesInOrderOrTheFirstRefusalStops)
         {{"-o", "a", "-o", "b"}, TGelesen::Art::weiter, 0, "", {"-o=a", "-o=b"}},
         {{"-o", ""}, TGelesen::Art::weiter, 0, "", {"-o="}},
         {{"--wert", "1"}, TGelesen::Art::fehler, 2, "prog cmd: missing -o DATEI; try --help\n", {"--wert=1"}},
-        {{"--still", "x", "-o", "a"}, TGelesen::Art::fehler, 2, "prog cmd: unknown option 'x'; try --help\n",
+        {{"--still", "x", "-o", "a"},
+         TGelesen::Art::fehler,
+         2,
+         "prog cmd: unknown option 'x'; try --help\n",
          {"--still="}},
         {{"-o", "a", "--wert"}, TGelesen::Art::fehler, 2, "prog cmd: --wert needs a value; try --help\n", {"-o=a"}},
-        {{"--wert", "--still", "-o", "a"}, TGelesen::Art::fehler, 2,
-         "prog cmd: --wert needs a value, not the option '--still'; try --help\n", {}},
-        {{"--wert", "-h"}, TGelesen::Art::fehler, 2, "prog cmd: --wert needs a value, not the option '-h'; try --help\n",
+        {{"--wert", "--still", "-o", "a"},
+         TGelesen::Art::fehler,
+         2,
+         "prog cmd: --wert needs a value, not the option '--still'; try --help\n",
+         {}},
+        {{"--wert", "-h"},
+         TGelesen::Art::fehler,
+         2,
+         "prog cmd: --wert needs a value, not the option '-h'; try --help\n",
          {}},
         {{"--wert", "schlecht", "-o", "a"}, TGelesen::Art::fehler, 2, "prog cmd: 'schlecht' refused\n", {}},
         {{"--wert=1", "-o", "a"}, TGelesen::Art::fehler, 2, "prog cmd: unknown option '--wert=1'; try --help\n", {}},
@@ -93,13 +102,14 @@ TEST_F(Optionen, HelpStopsBeforeLaterArgumentsAndIsLaidOutFromTheTable)
     EXPECT_TRUE(gelesen.beendet());
     EXPECT_EQ(meldung, "");
     EXPECT_EQ(genommen, std::vector<std::string>{"--still="});
-    EXPECT_EQ(ausgabe, "Usage: prog cmd\n"
-                       "\n"
-                       "  --still   a switch\n"
-                       "  --wert W  a value\n"
-                       "            over two lines\n"
-                       "  -o DATEI  the file\n"
-                       "  --help    this text\n");
+    EXPECT_EQ(ausgabe,
+              "Usage: prog cmd\n"
+              "\n"
+              "  --still   a switch\n"
+              "  --wert W  a value\n"
+              "            over two lines\n"
+              "  -o DATEI  the file\n"
+              "  --help    this text\n");
     EXPECT_EQ(ausgabe, hilfe_text(befehl()));
 }
 
