@@ -62,6 +62,8 @@ const TKurvenart (&arten(const TKurvenoptionen& o))[4]
 
 const QColor Totalfarbe(236, 236, 236);
 
+constexpr double Groesste_Amplitude = 3.0;
+
 const QColor Achsenfarbe(0, 0, 0);
 const QColor Gitterfarbe(215, 215, 215);
 const QColor Markenfarbe(90, 90, 90);
@@ -313,7 +315,10 @@ std::pair<double, double> kurven_wertebereich(const TKurven& kurven, const TKurv
             kleinster = std::min(kleinster, w.*art.wert);
             groesster = std::max(groesster, w.*art.wert);
         }
-    return {std::floor(kleinster * 2 - 1e-9) / 2, std::ceil(groesster * 2 + 1e-9) / 2};
+    // t∥ reaches 2 / n at the critical angle; for a small n that would press
+    // every other curve flat, so the axis ends at 3 and t leaves it there.
+    // A value a rounding error past a half keeps to it.
+    return {std::floor(kleinster * 2 + 1e-9) / 2, std::min(Groesste_Amplitude, std::ceil(groesster * 2 - 1e-9) / 2)};
 }
 
 std::optional<TLupe> kurven_lupe(const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen)

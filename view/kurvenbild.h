@@ -45,8 +45,8 @@ struct TKurvenoptionen {
     bool kopf = true;   // the top row: "Rel. Brechzahl 1.50" and the legend
     bool marken = true; // the Brewster and critical angle lines with their labels
     // r⊥, r∥, t⊥, t∥ with their signs instead of R⊥, R∥, R, T; the y axis
-    // then spans the values in half units, and the range of total reflection
-    // is shaded.
+    // then spans the values in half units (kurven_wertebereich), and the
+    // range of total reflection is shaded.
     bool amplituden = false;
     // For n < 1, an enlarged inset of the steep rise before the critical
     // angle, where the curves crowd, in the empty upper left of the axes;
@@ -89,7 +89,8 @@ std::array<QRectF, 2> kurven_cursor_bereich(const QRectF& flaeche, const TKurven
 QRectF kurvenfeld(const QRectF& flaeche);
 
 // The values the y axis spans: 0 to 1 for the shares of power; for the
-// amplitudes the smallest and largest of the four, widened to halves.
+// amplitudes the smallest and largest of the four, widened to halves, the
+// largest at most 3.
 std::pair<double, double> kurven_wertebereich(const TKurven& kurven, const TKurvenoptionen& optionen);
 
 // The inset's axes inside `flaeche` and the angles it spans, if the plot has
