@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -256,6 +257,18 @@ void THilfefenster::meldung(const QString& text)
 
 namespace {
 
+// Prints the page onto paper: a copy of its document without the width of
+// the window, so that it is laid out afresh on the paper's pages, with
+// margins and a number at each foot, and finds its pictures beside its file.
+void papier_drucken(const QTextBrowser& seite, QPagedPaintDevice& papier)
+{
+    const std::unique_ptr<QTextDocument> kopie(seite.document()->clone());
+    kopie->setPageSize(QSizeF());
+    kopie->setTextWidth(-1);
+    kopie->setMetaInformation(QTextDocument::DocumentUrl, seite.source().toString());
+    kopie->print(&papier);
+}
+
 // The page's title for a file name: "Totalreflexion" from its source.
 QString seitenname(const QTextBrowser* seite)
 {
@@ -276,9 +289,7 @@ bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
     pdf.setCreator(QStringLiteral("LUMIRAX"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
-    // The document is laid out on the writer's pages, with margins and a
-    // number at each foot.
-    seite_->document()->print(&pdf);
+    papier_drucken(*seite_, pdf);
     if (QFileInfo(pfad).size() <= 0) {
         fehler = QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben.").arg(pfad);
         return false;
@@ -295,7 +306,7 @@ void THilfefenster::drucken_fragen()
     QPrintDialog dialog(&drucker, fenster_.get());
     dialog.setWindowTitle(QStringLiteral("Seite drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
-    seite_->document()->print(&drucker);
+    papier_drucken(*seite_, drucker);
 }
 
 void THilfefenster::pdf_fragen()
