@@ -5,6 +5,10 @@
 // which points behind the plane for all three waves.
 //
 //   lumirax-ebenenbild WINKEL BRECHZAHL BREITExHOEHE ZIEL.png
+//   lumirax-ebenenbild --huygens WINKEL BRECHZAHL BREITExHOEHE ZIEL.png
+//       Huygens' construction of the refracted wave front instead: the
+//       incident front reaching A, the elementary waves from A and the
+//       points between A and B, and the new front from B touching them.
 //
 // The rays are those of the 3D picture: the renderer's own ray geometry
 // after a pass at the setting, so the figure cannot drift from the scene.
@@ -131,6 +135,94 @@ private:
     double e_;
 };
 
+// Huygens' construction at the optics' angles of incidence and refraction.
+void huygens_zeichnen(QPainter& maler, int breite, int hoehe, double alpha, double beta, double n)
+{
+    const double e = std::min(breite, hoehe) / 26.0;
+    const double s = breite * 0.42; // A to B
+    const QPointF mitte(breite / 2.0, hoehe * 0.42);
+    const auto punkt = [&](double x, double y) { return QPointF(mitte.x() + x, mitte.y() - y); };
+    TZeichnung z(maler, mitte, e);
+
+    maler.fillRect(QRectF(QPointF(0, mitte.y()), QPointF(breite, hoehe)), QColor(200, 240, 240));
+    maler.setPen(QPen(Qt::black, e * 0.1));
+    maler.drawLine(QPointF(0, mitte.y()), QPointF(breite, mitte.y()));
+    z.text(QPointF(e * 0.5, mitte.y() - e * 0.8), QStringLiteral("erster Stoff, v\u2081"), Qt::black);
+    z.text(QPointF(e * 0.5, mitte.y() + e * 0.8), QStringLiteral("zweiter Stoff, v\u2082 = v\u2081 / n"), Qt::black);
+
+    const TRichtung ke{std::sin(alpha), -std::cos(alpha)};
+    const TRichtung kg{std::sin(beta), -std::cos(beta)};
+    const double ax = -s / 2;
+    const double bx = s / 2;
+    const double weg1 = s * std::sin(alpha); // v1 · Δt
+    const double weg2 = weg1 / n;            // v2 · Δt
+    const QPointF A = punkt(ax, 0);
+    const QPointF B = punkt(bx, 0);
+    const QPointF B_strich = punkt(bx - weg1 * ke.x, -weg1 * ke.y);
+    const QPointF T = punkt(ax + weg2 * kg.x, weg2 * kg.y);
+
+    // The incident rays through A and B, and on to their refracted parts.
+    const double lang = s * 0.7;
+    for (const double x : {ax, bx}) {
+        const QPointF fuss = punkt(x, 0);
+        z.pfeil(QPointF(fuss.x() - ke.x * lang, fuss.y() + ke.y * lang), ke.laenge(lang), QColor(200, 0, 200), e * 0.1);
+        z.pfeil(fuss, kg.laenge(x == ax ? weg2 * 1.45 : s * 0.35), QColor(128, 0, 160), e * 0.1);
+    }
+    // The elementary waves: from A with the radius v2 · Δt, from the points
+    // between with what is left of Δt when the front reaches them.
+    maler.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 4; ++i) {
+        const double anteil = i / 4.0;
+        const double r = weg2 * (1 - anteil);
+        const QPointF m = punkt(ax + s * anteil, 0);
+        maler.setPen(QPen(QColor(0, 90, 160), e * (i == 0 ? 0.1 : 0.06), i == 0 ? Qt::SolidLine : Qt::DashLine));
+        maler.drawArc(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r), 180 * 16, 180 * 16);
+    }
+    // The incident front through A and B', the refracted one through T and B.
+    maler.setPen(QPen(Qt::black, e * 0.16));
+    maler.drawLine(A, B_strich);
+    maler.drawLine(T, B);
+    maler.setPen(QPen(QColor(0, 90, 160), e * 0.08));
+    maler.drawLine(A, T);
+    maler.setPen(QPen(QColor(160, 0, 0), e * 0.08));
+    maler.drawLine(B_strich, B);
+
+    const auto marke = [&](const QPointF& p, const QString& name, double dx, double dy) {
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(Qt::black);
+        maler.drawEllipse(p, e * 0.18, e * 0.18);
+        z.text(QPointF(p.x() + dx * e, p.y() + dy * e), name, Qt::black, true);
+    };
+    marke(A, QStringLiteral("A"), -0.6, -0.7);
+    marke(B, QStringLiteral("B"), 0.7, -0.7);
+    marke(B_strich, QStringLiteral("B\u2032"), -0.8, -0.6);
+    marke(T, QStringLiteral("C"), -0.9, 0.4);
+    z.text(QPointF((B_strich.x() + B.x()) / 2 + e * 1.9, (B_strich.y() + B.y()) / 2 - e * 0.3),
+           QStringLiteral("v\u2081 \u00B7 \u0394t"), QColor(160, 0, 0), true);
+    z.text(QPointF((A.x() + T.x()) / 2 - e * 1.9, (A.y() + T.y()) / 2), QStringLiteral("v\u2082 \u00B7 \u0394t"),
+           QColor(0, 90, 160), true);
+    z.text(QPointF(e * 0.5, hoehe - e * 0.9),
+           QStringLiteral("einfallende Wellenfront AB\u2032, gebrochene Wellenfront CB"), Qt::black);
+
+    // α between the incident front and the interface at A, β between the
+    // refracted front and the interface at B.
+    maler.setPen(QPen(Qt::black, e * 0.06));
+    maler.setBrush(Qt::NoBrush);
+    const double bogen = e * 2.6;
+    const double a_grad = alpha * 180 / Pi;
+    const double b_grad = beta * 180 / Pi;
+    maler.drawArc(QRectF(A.x() - bogen, A.y() - bogen, bogen * 2, bogen * 2), 0,
+                  static_cast<int>(std::lround(a_grad * 16)));
+    maler.drawArc(QRectF(B.x() - bogen, B.y() - bogen, bogen * 2, bogen * 2), 180 * 16,
+                  static_cast<int>(std::lround(b_grad * 16)));
+    const double am = a_grad / 2 * Pi / 180;
+    const double bm = (180 + b_grad / 2) * Pi / 180;
+    z.text(QPointF(A.x() + std::cos(am) * bogen * 1.3, A.y() - std::sin(am) * bogen * 1.3), QStringLiteral("\u03B1"),
+           Qt::black, true);
+    z.text(QPointF(B.x() + std::cos(bm) * bogen * 1.3, B.y() - std::sin(bm) * bogen * 1.3), QStringLiteral("\u03B2"),
+           Qt::black, true);
+}
+
 bool ganzzahl(const std::string& text, int& wert)
 {
     try {
@@ -146,13 +238,19 @@ bool ganzzahl(const std::string& text, int& wert)
 
 int main(int argc, char** argv)
 {
+    // "--huygens" chooses the other figure; the arguments after it are the same.
+    const bool huygens = argc > 1 && std::string(argv[1]) == "--huygens";
+    if (huygens) {
+        --argc;
+        ++argv;
+    }
     int breite = 0;
     int hoehe = 0;
     const std::string groesse = argc == 5 ? argv[3] : "";
     const auto x = groesse.find('x');
     if (argc != 5 || x == std::string::npos || !ganzzahl(groesse.substr(0, x), breite) ||
         !ganzzahl(groesse.substr(x + 1), hoehe) || breite < 100 || hoehe < 100) {
-        std::fputs("usage: lumirax-ebenenbild ANGLE INDEX WxH FILE.png\n", stderr);
+        std::fputs("usage: lumirax-ebenenbild [--huygens] ANGLE INDEX WxH FILE.png\n", stderr);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
@@ -179,40 +277,48 @@ int main(int argc, char** argv)
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPixelSize(static_cast<int>(std::lround(e * 0.95)));
     maler.setFont(schrift);
-    const QPointF mitte(breite / 2.0, hoehe * 0.55);
-    TZeichnung z(maler, mitte, e);
+    if (huygens) {
+        if (Brechungswinkel >= Pi_halbe) {
+            std::fputs("lumirax-ebenenbild: no refracted wave at this setting\n", stderr);
+            return 1;
+        }
+        huygens_zeichnen(maler, breite, hoehe, Einfallswinkel, Brechungswinkel, rel_Brechzahl);
+    } else {
+        const QPointF mitte(breite / 2.0, hoehe * 0.55);
+        TZeichnung z(maler, mitte, e);
 
-    // The second medium below the interface, the normal through the point.
-    maler.fillRect(QRectF(QPointF(0, mitte.y()), QPointF(breite, hoehe)), QColor(200, 240, 240));
-    maler.setPen(QPen(Qt::black, e * 0.1));
-    maler.drawLine(QPointF(0, mitte.y()), QPointF(breite, mitte.y()));
-    maler.setPen(QPen(Qt::black, e * 0.07, Qt::DashDotLine));
-    maler.drawLine(QPointF(mitte.x(), e * 0.6), QPointF(mitte.x(), hoehe - e * 0.6));
-    z.text(QPointF(e * 0.5, mitte.y() - e * 0.8), QStringLiteral("erster Stoff (n\u2081)"), Qt::black);
-    z.text(QPointF(e * 0.5, mitte.y() + e * 0.8), QStringLiteral("zweiter Stoff (n\u2082)"), Qt::black);
-    z.text(QPointF(e * 0.5, hoehe - e * 0.9), QStringLiteral("\u2297 E\u22A5 zeigt in die Zeichenebene hinein"),
-           Senkrechtfarbe);
+        // The second medium below the interface, the normal through the point.
+        maler.fillRect(QRectF(QPointF(0, mitte.y()), QPointF(breite, hoehe)), QColor(200, 240, 240));
+        maler.setPen(QPen(Qt::black, e * 0.1));
+        maler.drawLine(QPointF(0, mitte.y()), QPointF(breite, mitte.y()));
+        maler.setPen(QPen(Qt::black, e * 0.07, Qt::DashDotLine));
+        maler.drawLine(QPointF(mitte.x(), e * 0.6), QPointF(mitte.x(), hoehe - e * 0.6));
+        z.text(QPointF(e * 0.5, mitte.y() - e * 0.8), QStringLiteral("erster Stoff (n\u2081)"), Qt::black);
+        z.text(QPointF(e * 0.5, mitte.y() + e * 0.8), QStringLiteral("zweiter Stoff (n\u2082)"), Qt::black);
+        z.text(QPointF(e * 0.5, hoehe - e * 0.9), QStringLiteral("\u2297 E\u22A5 zeigt in die Zeichenebene hinein"),
+               Senkrechtfarbe);
 
-    const double l = std::min(breite, hoehe) * 0.46;
-    z.welle(einfall.laenge(-l * 1.02), einfall, l, QStringLiteral("e"));
-    z.welle({0, 0}, reflexion, l, QStringLiteral("r"));
-    z.welle({0, 0}, brechung, l * 0.8, QStringLiteral("g"));
+        const double l = std::min(breite, hoehe) * 0.46;
+        z.welle(einfall.laenge(-l * 1.02), einfall, l, QStringLiteral("e"));
+        z.welle({0, 0}, reflexion, l, QStringLiteral("r"));
+        z.welle({0, 0}, brechung, l * 0.8, QStringLiteral("g"));
 
-    // The angles at the normal.
-    maler.setPen(QPen(Qt::black, e * 0.06));
-    maler.setBrush(Qt::NoBrush);
-    const double bogen = e * 2.4;
-    const double alpha = Einfallswinkel * 180 / Pi;
-    const double beta = Brechungswinkel * 180 / Pi;
-    const QRectF kreis(mitte.x() - bogen, mitte.y() - bogen, bogen * 2, bogen * 2);
-    maler.drawArc(kreis, 90 * 16, static_cast<int>(std::lround(alpha * 16)));
-    maler.drawArc(kreis, 270 * 16, static_cast<int>(std::lround(beta * 16)));
-    const double a_mitte = (90 + alpha / 2) * Pi / 180;
-    const double b_mitte = (270 + beta / 2) * Pi / 180;
-    z.text(QPointF(mitte.x() + std::cos(a_mitte) * bogen * 1.25, mitte.y() - std::sin(a_mitte) * bogen * 1.25),
-           QStringLiteral("\u03B1"), Qt::black, true);
-    z.text(QPointF(mitte.x() + std::cos(b_mitte) * bogen * 1.25, mitte.y() - std::sin(b_mitte) * bogen * 1.25),
-           QStringLiteral("\u03B2"), Qt::black, true);
+        // The angles at the normal.
+        maler.setPen(QPen(Qt::black, e * 0.06));
+        maler.setBrush(Qt::NoBrush);
+        const double bogen = e * 2.4;
+        const double alpha = Einfallswinkel * 180 / Pi;
+        const double beta = Brechungswinkel * 180 / Pi;
+        const QRectF kreis(mitte.x() - bogen, mitte.y() - bogen, bogen * 2, bogen * 2);
+        maler.drawArc(kreis, 90 * 16, static_cast<int>(std::lround(alpha * 16)));
+        maler.drawArc(kreis, 270 * 16, static_cast<int>(std::lround(beta * 16)));
+        const double a_mitte = (90 + alpha / 2) * Pi / 180;
+        const double b_mitte = (270 + beta / 2) * Pi / 180;
+        z.text(QPointF(mitte.x() + std::cos(a_mitte) * bogen * 1.25, mitte.y() - std::sin(a_mitte) * bogen * 1.25),
+               QStringLiteral("\u03B1"), Qt::black, true);
+        z.text(QPointF(mitte.x() + std::cos(b_mitte) * bogen * 1.25, mitte.y() - std::sin(b_mitte) * bogen * 1.25),
+               QStringLiteral("\u03B2"), Qt::black, true);
+    }
     maler.end();
 
     QString fehler;

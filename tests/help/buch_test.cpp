@@ -418,6 +418,7 @@ TEST(Buch, Zahlen_der_neuen_Seiten_sind_die_der_Optik)
     }
     // The new pictures and plots stand on their pages.
     EXPECT_TRUE(seite("Herleitung").contains(QStringLiteral("src=\"einfallsebene.png\"")));
+    EXPECT_TRUE(seite("Licht").contains(QStringLiteral("src=\"huygens.png\"")));
     EXPECT_TRUE(seite("Amplituden").contains(QStringLiteral("src=\"amplituden-150.png\"")));
     EXPECT_TRUE(seite("Amplituden").contains(QStringLiteral("src=\"amplituden-067.png\"")));
 }
