@@ -267,7 +267,8 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         {"Totalreflexion", "aus Glas in Luft 0.67 " + grad(std::asin(0.67))},
         {"Totalreflexion", "aus Wasser in Luft 0.75 " + grad(std::asin(0.75))},
         {"Totalreflexion", "42.1 ° " + anzeigen(421, 67).beta + " " + anzeigen(421, 67).R + " " + anzeigen(421, 67).T},
-        {"Grenzfaelle", "1.50 (Glas) " + anzeigen(0, 150).R + " " + anzeigen(0, 150).T},
+        {"Grenzfaelle", "1.50 (Glas) " + anzeigen(0, 150).R + " (" + prozent(anzeigen(0, 150).R) + ") " +
+                            anzeigen(0, 150).T + " (" + prozent(anzeigen(0, 150).T) + ")"},
         {"Grenzfaelle", "Brewster-Winkel liegt bei " + grad(std::atan(3.01))},
         {"Brewster", "bei allen Winkeln " + null_band(150) + ":"},
         {"Lehrkraefte", "zeigt " + null_band(133) + " den Wert " + anzeigen(531, 133).Rp},
