@@ -1,5 +1,5 @@
-// `lumirax-export plot`: R⊥, R∥, R and T against the angle of incidence for
-// one index, as PNG or SVG.
+// `lumirax-export plot`: R⊥, R∥, R and T (or the amplitude coefficients
+// r⊥, r∥, t⊥, t∥) against the angle of incidence for one index, as PNG or SVG.
 
 #include "export/befehle.h"
 #include "export/meldung.h"
@@ -60,6 +60,7 @@ struct Auftrag {
     long hoehe = Vorgabe_Hoehe;
     std::string datei;
     Format format = Format::png;
+    TKurvenoptionen optionen;
     bool phasen = false;
 };
 
@@ -80,7 +81,8 @@ TBefehl befehl_fuer(Auftrag& auftrag)
     };
     return {
         name,
-        formatiert("Usage: lumirax-export plot --index N [--phases] [--angle DEG] [--size WxH] -o FILE\n"
+        formatiert("Usage: lumirax-export plot --index N [--angle DEG] [--amplitudes] [--inset]\n"
+                   "                           [--phases] [--size WxH] -o FILE\n"
                    "\n"
                    "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
                    "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
@@ -93,20 +95,32 @@ TBefehl befehl_fuer(Auftrag& auftrag)
              formatiert("refractive index of the second medium, %s to %s in steps\nof %s", wert_text(n, n.Min).c_str(),
                         wert_text(n, n.Max).c_str(), wert_text(n, n.SmallChange).c_str()),
              position(Einzelbrechzahl, auftrag.brechzahl_position), "--index N"},
-            {"--phases", "",
-             "the phases \u03B4\u22A5, \u03B4\u2225 and \u03B4\u22A5 - \u03B4\u2225 of the reflected light\n"
-             "instead, -180 to 180 degrees (time dependence exp(-i omega t),\n"
-             "the signs of the program's picture; see lumirax-export\n"
-             "polarisation --help)",
-             [&auftrag](const std::string&) {
-                 auftrag.phasen = true;
-                 return std::string();
-             }},
             {"--angle", "DEG",
              formatiert("a cursor at this angle of incidence, %s to %s in steps of %s,\nwith the four values beside "
                         "it as the readouts show them",
                         wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str()),
              position(Einzelwinkel, auftrag.winkel_position)},
+            {"--amplitudes", "",
+             "the signed amplitude coefficients r\u22A5, r\u2225, t\u22A5 and t\u2225\ninstead, the range of "
+             "total reflection shaded",
+             [&auftrag](const std::string&) {
+                 auftrag.optionen.amplituden = true;
+                 return std::string();
+             }},
+            {"--inset", "", "for N below 1, an enlarged inset of the steep rise before\nthe critical angle",
+             [&auftrag](const std::string&) {
+                 auftrag.optionen.lupe = true;
+                 return std::string();
+             }},
+            {"--phases", "",
+             "the phases \u03B4\u22A5, \u03B4\u2225 and \u03B4\u22A5 - \u03B4\u2225 of the reflected light\n"
+             "instead, -180 to 180 degrees (time dependence exp(-i omega t),\n"
+             "the signs of the program's picture; see lumirax-export\n"
+             "polarisation --help); not with --amplitudes or --inset",
+             [&auftrag](const std::string&) {
+                 auftrag.phasen = true;
+                 return std::string();
+             }},
             {"--size", "WxH",
              formatiert("size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)", Breiten.kleinste,
                         Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe),
@@ -132,6 +146,10 @@ int kurven_ausgeben(int argc, char** argv)
     Auftrag auftrag;
     const TGelesen gelesen = optionen_lesen(befehl_fuer(auftrag), argc, argv);
     if (gelesen.beendet()) return gelesen.status;
+    if (auftrag.phasen && (auftrag.optionen.amplituden || auftrag.optionen.lupe)) {
+        melden(name, "--phases draws neither amplitudes nor an inset; give it alone");
+        return 2;
+    }
 
     // Text needs a GUI application; the plot needs no display. Qt's notes on
     // its set-up would break the rule that a successful run prints nothing.
@@ -155,7 +173,7 @@ int kurven_ausgeben(int argc, char** argv)
         if (auftrag.phasen)
             phasenkurven_zeichnen(maler, flaeche, phasen, cursor);
         else
-            kurven_zeichnen(maler, flaeche, kurven, cursor);
+            kurven_zeichnen(maler, flaeche, kurven, cursor, auftrag.optionen);
     };
 
     return datei_schreiben(auftrag.datei, [&](QIODevice& datei) {
@@ -165,7 +183,8 @@ int kurven_ausgeben(int argc, char** argv)
             svg.setSize(flaeche.size().toSize());
             svg.setViewBox(flaeche);
             svg.setTitle((auftrag.phasen ? QStringLiteral("LUMIRAX: Phasen der Reflexion, Rel. Brechzahl ")
-                                         : QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ")) +
+                          : auftrag.optionen.amplituden ? QStringLiteral("LUMIRAX: r und t, Rel. Brechzahl ")
+                                                        : QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ")) +
                          QString::fromStdString(brechzahl_text(Brechzahl_2)));
             QPainter maler;
             if (!maler.begin(&svg)) return false;
