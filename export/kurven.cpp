@@ -114,7 +114,7 @@ TBefehl befehl_fuer(Auftrag& auftrag)
              }},
             {"--phases", "",
              "the phases \u03B4\u22A5, \u03B4\u2225 and \u03B4\u22A5 - \u03B4\u2225 of the reflected light\n"
-             "instead, -180 to 180 degrees (time dependence exp(-i omega t),\n"
+             "instead, -180 to 180 degrees (time dependence exp(+i omega t),\n"
              "the signs of the program's picture; see lumirax-export\n"
              "polarisation --help); not with --amplitudes or --inset",
              [&auftrag](const std::string&) {

@@ -36,14 +36,16 @@ const char* const kopf =
     "has no phases and no P_reflektiert, total reflection no P_gebrochen, and\n"
     "only total reflection has a penetration depth.\n"
     "\n"
-    "Convention: time dependence exp(-i omega t), a wave is\n"
-    "Re(A exp(i(k.r - omega t))). E\u22A5 is measured against one direction across\n"
-    "the plane of incidence for all waves, E\u2225 against the direction in that\n"
-    "plane turned from each wave's direction of travel by 90 degrees in the same\n"
-    "sense, as in the program's picture: r\u22A5 = (cos a - N cos b) / (cos a + N cos b),\n"
+    "Convention: time dependence exp(+i omega t), a wave is\n"
+    "Re(A exp(i(omega t - k.r))), so a positive phase is an advance in time.\n"
+    "E\u22A5 is measured against one direction across the plane of incidence for\n"
+    "all waves, E\u2225 against the direction in that plane turned from each wave's\n"
+    "direction of travel by 90 degrees in the same sense, as in the program's\n"
+    "picture: r\u22A5 = (cos a - N cos b) / (cos a + N cos b),\n"
     "r\u2225 = (N cos a - cos b) / (N cos a + cos b); at normal incidence r\u22A5 and r\u2225\n"
-    "have opposite signs. Under total reflection N cos b = i sqrt(sin^2 a - N^2),\n"
-    "so the transmitted field decays into the second medium.\n"
+    "have opposite signs. Under total reflection N cos b = -i sqrt(sin^2 a - N^2),\n"
+    "so the transmitted field decays into the second medium, and both phases\n"
+    "grow from 0 at the critical angle to 180 degrees at grazing incidence.\n"
     "\n";
 
 void feld(std::string& zeile, const std::optional<double>& wert, int stellen)

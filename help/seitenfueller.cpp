@@ -218,15 +218,19 @@ std::string schwellenabstand()
     return grad_beschriftung(zahl_formatieren(groesster, 1, 2));
 }
 
-// Under total reflection the optics shows no phase; these are the textbook
-// values for the setting made by einstellen, from its angle and index:
-// kappa = sqrt(sin² α − n²), the decay of the field in the second medium.
-double kappa()
+// Under total reflection the readouts show no phase; the polarisation optics
+// has it, for the setting made by einstellen. kappa = sqrt(sin² α − n²), the
+// decay of the field in the second medium.
+TPolarisation hier_total()
 {
     const double s = std::sin(Einfallswinkel);
-    const double n = rel_Brechzahl;
-    if (s <= n) throw Fehler("no total reflection at this setting");
-    return std::sqrt(s * s - n * n);
+    if (s <= rel_Brechzahl) throw Fehler("no total reflection at this setting");
+    return polarisation_berechnen(Einfallswinkel, Brechzahl_2);
+}
+
+double kappa()
+{
+    return hier_total().amplituden.abklingmass;
 }
 
 // The phase advances of the reflected wave against the program's reference
@@ -234,35 +238,30 @@ double kappa()
 // sets r = +1, and 180 at grazing incidence.
 double phase_senkrecht()
 {
-    return bogen_in_grad(2 * std::atan(kappa() / std::cos(Einfallswinkel)));
+    return *hier_total().phase_senkrecht;
 }
 
 double phase_parallel()
 {
-    const double n = rel_Brechzahl;
-    return bogen_in_grad(2 * std::atan(kappa() / (n * n * std::cos(Einfallswinkel))));
+    return *hier_total().phase_parallel;
 }
 
-// |t⊥| and |t∥| under total reflection: the program's formulas with the
-// imaginary n · cos β = i kappa.
+// |t⊥| and |t∥| under total reflection: the field at the surface.
 double t_senkrecht_betrag()
 {
-    const double c = std::cos(Einfallswinkel);
-    return 2 * c / std::hypot(c, kappa());
+    return std::abs(hier_total().amplituden.t_senkrecht);
 }
 
 double t_parallel_betrag()
 {
-    const double c = std::cos(Einfallswinkel);
-    const double n = rel_Brechzahl;
-    return 2 * n * c / std::hypot(n * n * c, kappa());
+    return std::abs(hier_total().amplituden.t_parallel);
 }
 
 // The depth at which the field in the second medium has fallen to 1/e, in
 // wavelengths of the first medium.
 double eindringtiefe()
 {
-    return 1 / (2 * Pi * kappa());
+    return *hier_total().eindringtiefe;
 }
 
 // A number on a page: the readouts' format with a typographic minus.
@@ -442,15 +441,15 @@ std::string phasendifferenz_aus(const std::string& winkel, const std::string& br
     return vorhanden(p.phasendifferenz, "phase difference", phase);
 }
 
-// The largest phase difference under total reflection over the angle
-// control's grid, and where it lies.
+// The phase difference of largest size under total reflection over the
+// angle control's grid, and where it lies.
 std::pair<double, int> groesste_phasendifferenz(const std::string& brechzahl)
 {
     std::pair<double, int> groesste{0, -1};
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
         startwerte_setzen();
         const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), brechzahl_von(brechzahl));
-        if (p.amplituden.totalreflexion && p.phasendifferenz && *p.phasendifferenz > groesste.first)
+        if (p.amplituden.totalreflexion && p.phasendifferenz && std::abs(*p.phasendifferenz) > std::abs(groesste.first))
             groesste = {*p.phasendifferenz, w};
     }
     if (groesste.second < 0) throw Fehler("no total reflection for index " + brechzahl);

@@ -23,13 +23,13 @@ TAmplituden amplituden_berechnen(double einfallswinkel, double brechzahl_2)
         a.energiefaktor = c == 0.0 ? (n == 1.0 ? 1.0 : 0.0) : std::cos(o.Brechungswinkel) * n / c;
         return a;
     }
-    // n cos β = i κ: with exp(−iωt) the factor exp(i k₀ n cos β z) then
+    // n cos β = −i κ: with exp(+iωt) the factor exp(−i k₀ n cos β z) then
     // decays into the second medium. Within the sine bound before the
     // critical angle κ² is not yet positive; there κ = 0 keeps |r| = 1.
     const double si = std::sin(einfallswinkel);
     const double nq = n * n;
     const double kappa = std::sqrt(std::max(0.0, si * si - nq));
-    const TKomplex w(0.0, kappa);
+    const TKomplex w(0.0, -kappa);
     a.r_senkrecht = (c - w) / (c + w);
     a.r_parallel = (nq * c - w) / (nq * c + w);
     a.t_senkrecht = 2 * c / (c + w);
@@ -68,7 +68,8 @@ TLichtzustand lichtzustand(const TStokes& s)
 
 TStokes stokes(const TJones& j)
 {
-    const TKomplex kreuz = std::conj(j.parallel) * j.senkrecht;
+    // With exp(+iωt) a lag of E⊥ behind E∥ turns the field from ∥ towards ⊥.
+    const TKomplex kreuz = j.parallel * std::conj(j.senkrecht);
     return {std::norm(j.parallel) + std::norm(j.senkrecht), std::norm(j.parallel) - std::norm(j.senkrecht),
             2 * kreuz.real(), 2 * kreuz.imag()};
 }

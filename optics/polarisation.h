@@ -2,16 +2,18 @@
 // as complex numbers, so that total reflection, too, has its phases and its
 // evanescent wave.
 //
-// Time dependence exp(−iωt): a field is Re(A · exp(i(k·r − ωt))), and a
-// positive phase of A is a lead of the wave in space. The reference
+// Time dependence exp(+iωt): a field is Re(A · exp(i(ωt − k·r))), so a
+// positive phase of A is an advance of the wave in time, the phase shift the
+// book's pages on total reflection name δ. The reference
 // directions are those of the picture and the book: E⊥ against one direction
 // across the plane of incidence for all three waves, E∥ in that plane, turned
 // from each wave's direction of travel by 90° in the same sense, so that
 //   r⊥ = (cos α − n cos β) / (cos α + n cos β),  r∥ = (n cos α − cos β) / (n cos α + cos β),
 //   t⊥ = 2 cos α / (cos α + n cos β),            t∥ = 2 cos α / (n cos α + cos β),
 // and at normal incidence r⊥ = (1 − n)/(1 + n), r∥ = (n − 1)/(n + 1).
-// Under total reflection n cos β = i √(sin²α − n²): the transmitted field
-// exp(−k₀ z √(sin²α − n²)) decays into the second medium, and |r⊥| = |r∥| = 1.
+// Under total reflection n cos β = −i √(sin²α − n²): the transmitted field
+// exp(−k₀ z √(sin²α − n²)) decays into the second medium, |r⊥| = |r∥| = 1,
+// and the phases grow from 0 at the critical angle to 180° at grazing incidence.
 #pragma once
 
 #include <complex>

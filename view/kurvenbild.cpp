@@ -111,7 +111,10 @@ QPen stift(const QColor& farbe, double breite, Qt::PenStyle stil = Qt::SolidLine
     return QPen(farbe, breite, stil, Qt::FlatCap, Qt::RoundJoin);
 }
 
-void gitter_zeichnen(QPainter& maler, const TAchsen& achsen, const QString& y_text, double e)
+// The grid with its ticks every `schritt` tenths, labelled with `stellen`
+// decimals, the zero line dark where `nulllinie`, and both axes' titles.
+void achsen_zeichnen(QPainter& maler, const TAchsen& achsen, int schritt, int stellen, bool nulllinie,
+                     const QString& y_text, double e)
 {
     const QRectF& feld = achsen.feld;
     maler.setFont(schrift(e * 0.9));
@@ -125,20 +128,17 @@ void gitter_zeichnen(QPainter& maler, const TAchsen& achsen, const QString& y_te
         const QString text = QString::number(grad);
         maler.drawText(QPointF(x - m.horizontalAdvance(text) / 2, feld.bottom() + e * 0.4 + m.ascent()), text);
     }
-    // Ticks every 0.2 on the shares, every 0.5 on the amplitudes.
-    const bool halbe = achsen.oben - achsen.unten > 1;
-    const int schritt = halbe ? 5 : 2;
     for (int zehntel = static_cast<int>(std::lround(achsen.unten * 10));
          zehntel <= static_cast<int>(std::lround(achsen.oben * 10)); zehntel += schritt) {
         const double wert = zehntel / 10.0;
         const double y = achsen.y(wert);
         const bool rand = std::abs(y - feld.top()) < 0.5 || std::abs(y - feld.bottom()) < 0.5;
-        maler.setPen(stift(zehntel == 0 && halbe ? Achsenfarbe : Gitterfarbe, e * (zehntel == 0 ? 0.08 : 0.06)));
+        maler.setPen(stift(zehntel == 0 && nulllinie ? Achsenfarbe : Gitterfarbe, e * (zehntel == 0 ? 0.08 : 0.06)));
         if (!rand) maler.drawLine(QPointF(feld.left(), y), QPointF(feld.right(), y));
         maler.setPen(stift(Achsenfarbe, e * 0.08));
         maler.drawLine(QPointF(feld.left() - e * 0.3, y), QPointF(feld.left(), y));
         // The program's decimal point, whatever the locale, and a true minus.
-        QString text = QString::fromStdString(zahl_formatieren(wert, 1, 1));
+        QString text = QString::fromStdString(zahl_formatieren(wert, 1, stellen));
         if (text.startsWith('-')) text.replace(0, 1, QChar(0x2212));
         maler.drawText(QPointF(feld.left() - e * 0.45 - m.horizontalAdvance(text), y + m.ascent() * 0.36), text);
     }
@@ -157,23 +157,30 @@ void gitter_zeichnen(QPainter& maler, const TAchsen& achsen, const QString& y_te
     maler.restore();
 }
 
-void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen,
-                   double e)
+void gitter_zeichnen(QPainter& maler, const TAchsen& achsen, const QString& y_text, double e)
+{
+    // Ticks every 0.2 on the shares, every 0.5 on the amplitudes.
+    const bool halbe = achsen.oben - achsen.unten > 1;
+    achsen_zeichnen(maler, achsen, halbe ? 5 : 2, 1, halbe, y_text, e);
+}
+
+template <typename Eintraege>
+void kopfzeile_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl, const Eintraege& legende, double e)
 {
     maler.setFont(schrift(e, true));
     QFontMetricsF m(maler.font(), maler.device());
     const double grundlinie = flaeche.top() + e * 0.4 + m.ascent();
     maler.setPen(Achsenfarbe);
     maler.drawText(QPointF(flaeche.left() + e * 0.6, grundlinie),
-                   QStringLiteral("Rel. Brechzahl ") + QString::fromStdString(brechzahl_text(kurven.brechzahl)));
+                   QStringLiteral("Rel. Brechzahl ") + QString::fromStdString(brechzahl_text(brechzahl)));
 
     // The legend, right-aligned in the same row: a piece of each curve and its name.
     maler.setFont(schrift(e));
     m = QFontMetricsF(maler.font(), maler.device());
     const double stueck = e * 2.2;
     double x = flaeche.right() - e * 0.6;
-    for (auto art = std::rbegin(arten(optionen)); art != std::rend(arten(optionen)); ++art) {
-        const QString name = QString::fromUtf8(art->name);
+    for (auto art = std::rbegin(legende); art != std::rend(legende); ++art) {
+        const QString name = QString(art->name);
         x -= m.horizontalAdvance(name);
         maler.setPen(Achsenfarbe);
         maler.drawText(QPointF(x, grundlinie), name);
@@ -183,6 +190,12 @@ void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven
         maler.drawLine(QPointF(x, y), QPointF(x + stueck, y));
         x -= e * 0.9;
     }
+}
+
+void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen,
+                   double e)
+{
+    kopfzeile_zeichnen(maler, flaeche, kurven.brechzahl, arten(optionen), e);
 }
 
 void kurve_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurven, const TKurvenart& art, double e)
@@ -206,6 +219,14 @@ void marke_zeichnen(QPainter& maler, const QRectF& feld, double grad, const TMar
     maler.setFont(schrift(e * 0.9));
     maler.setPen(Markenfarbe);
     maler.drawText(QPointF(beschriftung.rahmen.left(), feld.top() - e * 0.55), beschriftung.text);
+}
+
+void marken_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld, const TKurven& kurven, double e)
+{
+    const std::vector<TMarkenbeschriftung> beschriftungen = marken_beschriftungen(flaeche, kurven, maler.device());
+    std::size_t n = 0;
+    for (const std::optional<double>& grad : {kurven.brewster_grad, kurven.grenz_grad})
+        if (grad) marke_zeichnen(maler, feld, *grad, beschriftungen[n++], e);
 }
 
 // The cursor's box: its lines of text and where it stands.
@@ -448,12 +469,7 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
                            Totalfarbe);
     }
     gitter_zeichnen(maler, achsen, y_beschriftung(optionen), e);
-    if (optionen.marken) {
-        const std::vector<TMarkenbeschriftung> beschriftungen = marken_beschriftungen(flaeche, kurven, maler.device());
-        std::size_t n = 0;
-        for (const std::optional<double>& grad : {kurven.brewster_grad, kurven.grenz_grad})
-            if (grad) marke_zeichnen(maler, feld, *grad, beschriftungen[n++], e);
-    }
+    if (optionen.marken) marken_zeichnen(maler, flaeche, feld, kurven, e);
 
     maler.save();
     maler.setClipRect(feld.adjusted(-e * 0.2, -e * 0.2, e * 0.2, e * 0.2));
@@ -508,4 +524,20 @@ double kurven_einheit(const QRectF& flaeche)
 QFont kurven_schrift(double groesse, bool fett)
 {
     return schrift(groesse, fett);
+}
+
+void kurvenrahmen_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurvenrahmen& rahmen)
+{
+    const double e = einheit(flaeche);
+    TAchsen achsen;
+    achsen.feld = kurvenfeld(flaeche);
+    achsen.unten = rahmen.unten;
+    achsen.oben = rahmen.oben;
+    kopfzeile_zeichnen(maler, flaeche, rahmen.brechzahl, rahmen.legende, e);
+    achsen_zeichnen(maler, achsen, rahmen.schritt_zehntel, rahmen.stellen, rahmen.unten < 0, rahmen.y_text, e);
+    TKurven marken;
+    marken.brechzahl = rahmen.brechzahl;
+    marken.brewster_grad = rahmen.brewster_grad;
+    marken.grenz_grad = rahmen.grenz_grad;
+    marken_zeichnen(maler, flaeche, achsen.feld, marken, e);
 }

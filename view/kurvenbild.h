@@ -9,6 +9,7 @@
 // widget) at any size, all lengths scaled to the area drawn into.
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -136,3 +137,26 @@ QString grenzwinkel_beschriftung(double grad);
 // and the plots' font at a size: for the other plots drawn in this look.
 double kurven_einheit(const QRectF& flaeche);
 QFont kurven_schrift(double groesse, bool fett = false);
+
+// The frame of another plot in this look, over the same axes (kurvenfeld):
+// the index and a legend in the top row, the grid with the angle axis and a
+// value axis from `unten` to `oben` with a tick every `schritt_zehntel` tenths
+// labelled with `stellen` decimals, the value axis's title, and the marks.
+struct TLegendeneintrag {
+    QString name;
+    QColor farbe;
+    Qt::PenStyle stil;
+    double breite; // in units of the font height
+};
+struct TKurvenrahmen {
+    double brechzahl = 1.5;
+    std::vector<TLegendeneintrag> legende;
+    double unten = 0;
+    double oben = 1;
+    int schritt_zehntel = 2;
+    int stellen = 1;
+    QString y_text;
+    std::optional<double> brewster_grad;
+    std::optional<double> grenz_grad;
+};
+void kurvenrahmen_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurvenrahmen& rahmen);

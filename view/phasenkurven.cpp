@@ -34,8 +34,6 @@ const TPhasenart Phasenarten[] = {
 };
 
 const QColor Achsenfarbe(0, 0, 0);
-const QColor Gitterfarbe(215, 215, 215);
-const QColor Markenfarbe(90, 90, 90);
 
 QPen stift(const QColor& farbe, double breite, Qt::PenStyle stil = Qt::SolidLine)
 {
@@ -56,64 +54,6 @@ QString grad_text(double grad)
 QString minus(QString text)
 {
     return text.replace(QLatin1Char('-'), QChar(0x2212));
-}
-
-void gitter_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld, double e)
-{
-    maler.setFont(kurven_schrift(e * 0.9));
-    const QFontMetricsF m(maler.font(), maler.device());
-    for (int grad = 0; grad <= 90; grad += 10) {
-        const double x = x_bei_winkel(flaeche, grad);
-        maler.setPen(stift(Gitterfarbe, e * 0.06));
-        if (grad > 0 && grad < 90) maler.drawLine(QPointF(x, feld.top()), QPointF(x, feld.bottom()));
-        maler.setPen(stift(Achsenfarbe, e * 0.08));
-        maler.drawLine(QPointF(x, feld.bottom()), QPointF(x, feld.bottom() + e * 0.3));
-        const QString text = QString::number(grad);
-        maler.drawText(QPointF(x - m.horizontalAdvance(text) / 2, feld.bottom() + e * 0.4 + m.ascent()), text);
-    }
-    for (int grad = -180; grad <= 180; grad += 90) {
-        const double y = y_im_feld(feld, grad);
-        maler.setPen(stift(grad == 0 ? Markenfarbe : Gitterfarbe, e * 0.06));
-        if (grad > -180 && grad < 180) maler.drawLine(QPointF(feld.left(), y), QPointF(feld.right(), y));
-        maler.setPen(stift(Achsenfarbe, e * 0.08));
-        maler.drawLine(QPointF(feld.left() - e * 0.3, y), QPointF(feld.left(), y));
-        const QString text = minus(QString::number(grad));
-        maler.drawText(QPointF(feld.left() - e * 0.45 - m.horizontalAdvance(text), y + m.ascent() * 0.36), text);
-    }
-    maler.setPen(stift(Achsenfarbe, e * 0.08));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawRect(feld);
-    const QString achse = QStringLiteral("Einfallswinkel in \u00B0");
-    maler.drawText(QPointF(feld.right() - m.horizontalAdvance(achse),
-                           feld.bottom() + e * 0.5 + m.ascent() + m.height()),
-                   achse);
-    const QString phase = QStringLiteral("Phase in \u00B0");
-    maler.drawText(QPointF(flaeche.left() + e * 0.6, feld.bottom() + e * 0.5 + m.ascent() + m.height()), phase);
-}
-
-void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasenkurven& kurven, double e)
-{
-    maler.setFont(kurven_schrift(e, true));
-    QFontMetricsF m(maler.font(), maler.device());
-    const double grundlinie = flaeche.top() + e * 0.4 + m.ascent();
-    maler.setPen(Achsenfarbe);
-    maler.drawText(QPointF(flaeche.left() + e * 0.6, grundlinie),
-                   QStringLiteral("Rel. Brechzahl ") + QString::fromStdString(brechzahl_text(kurven.brechzahl)));
-    maler.setFont(kurven_schrift(e));
-    m = QFontMetricsF(maler.font(), maler.device());
-    const double stueck = e * 2.2;
-    double x = flaeche.right() - e * 0.6;
-    for (auto art = std::rbegin(Phasenarten); art != std::rend(Phasenarten); ++art) {
-        const QString name = QString::fromUtf8(art->name);
-        x -= m.horizontalAdvance(name);
-        maler.setPen(Achsenfarbe);
-        maler.drawText(QPointF(x, grundlinie), name);
-        x -= e * 0.3 + stueck;
-        maler.setPen(stift(art->farbe, e * art->breite, art->stil));
-        const double y = grundlinie - m.ascent() * 0.35;
-        maler.drawLine(QPointF(x, y), QPointF(x + stueck, y));
-        x -= e * 0.9;
-    }
 }
 
 void kurve_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld, const TPhasenkurven& kurven,
@@ -207,26 +147,18 @@ void phasenkurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasen
     maler.setClipRect(flaeche);
     const double e = kurven_einheit(flaeche);
     const QRectF feld = kurvenfeld(flaeche);
-    kopf_zeichnen(maler, flaeche, kurven, e);
-    gitter_zeichnen(maler, flaeche, feld, e);
-
-    // The marks where the reflection curves have them, labelled alike.
-    TKurven marken;
-    marken.brechzahl = kurven.brechzahl;
-    marken.brewster_grad = kurven.brewster_grad;
-    marken.grenz_grad = kurven.grenz_grad;
-    const std::vector<TMarkenbeschriftung> beschriftungen = marken_beschriftungen(flaeche, marken, maler.device());
-    std::size_t n = 0;
-    for (const std::optional<double>& grad : {kurven.brewster_grad, kurven.grenz_grad}) {
-        if (!grad) continue;
-        const double x = x_bei_winkel(flaeche, *grad);
-        maler.setPen(stift(Markenfarbe, e * 0.1, Qt::DashLine));
-        maler.drawLine(QPointF(x, feld.top() - e * 0.5), QPointF(x, feld.bottom()));
-        maler.setFont(kurven_schrift(e * 0.9));
-        maler.setPen(Markenfarbe);
-        maler.drawText(QPointF(beschriftungen[n].rahmen.left(), feld.top() - e * 0.55), beschriftungen[n].text);
-        ++n;
-    }
+    TKurvenrahmen rahmen;
+    rahmen.brechzahl = kurven.brechzahl;
+    for (const TPhasenart& art : Phasenarten)
+        rahmen.legende.push_back({QString::fromUtf8(art.name), art.farbe, art.stil, art.breite});
+    rahmen.unten = -180;
+    rahmen.oben = 180;
+    rahmen.schritt_zehntel = 900;
+    rahmen.stellen = 0;
+    rahmen.y_text = QStringLiteral("Phase in \u00B0");
+    rahmen.brewster_grad = kurven.brewster_grad;
+    rahmen.grenz_grad = kurven.grenz_grad;
+    kurvenrahmen_zeichnen(maler, flaeche, rahmen);
 
     maler.save();
     maler.setClipRect(feld.adjusted(-e * 0.2, -e * 0.2, e * 0.2, e * 0.2));

@@ -65,7 +65,7 @@ TEST_F(Polarisationsfenster, EigenesFensterDasDenSchiebernFolgt)
     // 1 / (2π √(sin²60° − 0.67²)) = 0.290 wavelengths, no transmitted light.
     einstellen(600, 67);
     const std::string phasen = t(p->Phasen);
-    EXPECT_NE(phasen.find("\u03B4\u22A5 = -95.3 \u00B0, \u03B4\u2225 = -135.5 \u00B0"), std::string::npos) << phasen;
+    EXPECT_NE(phasen.find("\u03B4\u22A5 = 95.3 \u00B0, \u03B4\u2225 = 135.5 \u00B0"), std::string::npos) << phasen;
     EXPECT_NE(phasen.find("Eindringtiefe der evaneszenten Welle 0.290"), std::string::npos) << phasen;
     EXPECT_EQ(t(p->Werte[1][4]), "kein Licht");
     EXPECT_FALSE(p->DunkelGebrochen->isEnabled());
@@ -175,7 +175,7 @@ TEST_F(Polarisationsfenster, JedesBedienelementHatEinenDeutschenNamenMitWert)
     EXPECT_EQ(p->PhiReflektiert->accessibleName().toStdString(), "Analysator im reflektierten Strahl 0.0 \u00B0");
     EXPECT_EQ(p->Werte[0][2]->accessibleName().toStdString(), "Reflektiert, Polarisationsgrad 0.0000");
     const std::string phasen = p->Phasen->accessibleName().toStdString();
-    EXPECT_NE(phasen.find("Phase senkrecht = -95.3"), std::string::npos) << phasen;
+    EXPECT_NE(phasen.find("Phase senkrecht = 95.3"), std::string::npos) << phasen;
     EXPECT_EQ(phasen.find("\u03B4"), std::string::npos) << phasen;
     EXPECT_NE(p->Phasenbild->accessibleDescription().indexOf(QStringLiteral("Einfallswinkel 60.0")), -1);
 }

@@ -34,9 +34,9 @@ TEST(Polarisationsexport, ZeilenMitLeerenFeldernWoNichtsIst)
         {{"--index", "1.50", "--angles", "0"}, {Kopf, "0.0,0.0000,0.0000,180.0,0.0,180.0,"}},
         // n = 1: no reflected light, hence no phase and no P_reflektiert.
         {{"--index", "1", "--angles", "30:60:30"}, {Kopf, "30.0,,0.0000,,,,", "60.0,,0.0000,,,,"}},
-        // Total reflection at 60°, n = 0.67: κ = 0.548726, δ⊥ = −2 atan(κ / 0.5),
-        // δ∥ = −2 atan(κ / (0.4489 · 0.5)), d = 1 / (2π κ).
-        {{"--angles", "60", "--index", "0.67"}, {Kopf, "60.0,0.0000,,-95.3,-135.5,40.2,0.290"}},
+        // Total reflection at 60°, n = 0.67: κ = 0.548726, δ⊥ = 2 atan(κ / 0.5),
+        // δ∥ = 2 atan(κ / (0.4489 · 0.5)), d = 1 / (2π κ).
+        {{"--angles", "60", "--index", "0.67"}, {Kopf, "60.0,0.0000,,95.3,135.5,-40.2,0.290"}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> argumente{"polarisation"};
@@ -70,7 +70,7 @@ TEST(Polarisationsexport, FalscheEingabenEineZeileStatusZwei)
     }
     const auto hilfe = export_starten({"polarisation", "--help"});
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_NE(hilfe.ausgabe.find("exp(-i omega t)"), std::string::npos) << hilfe.ausgabe;
+    EXPECT_NE(hilfe.ausgabe.find("exp(+i omega t)"), std::string::npos) << hilfe.ausgabe;
     EXPECT_NE(hilfe.ausgabe.find("opposite signs"), std::string::npos) << hilfe.ausgabe;
 }
 

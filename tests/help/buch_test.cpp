@@ -276,12 +276,12 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         {"Lehrkraefte", "zeigt " + null_band(133) + " den Wert " + anzeigen(531, 133).Rp},
         {"Lehrkraefte", "αG = " + grad(std::asin(0.67))},
     };
-    // Total reflection from glass into air, worked out here: the phase
-    // difference from tan(Δ/2) = cos α √(sin²α − n²) / sin²α, the depth from
-    // d / λ₀ = 1 / (2π √(sin²α − n²)).
+    // Total reflection from glass into air, worked out here: δ∥ − δ⊥ = Δ from
+    // tan(Δ/2) = cos α √(sin²α − n²) / sin²α, the page naming δ⊥ − δ∥ = −Δ;
+    // the depth from d / λ₀ = 1 / (2π √(sin²α − n²)).
     const auto rhombus = [](double grad, double n) {
         const double a = grad * Pi / 180, s2 = std::sin(a) * std::sin(a);
-        return winkel_text(2 * std::atan(std::cos(a) * std::sqrt(s2 - n * n) / s2) * 180 / Pi) + " °";
+        return "\u2212" + winkel_text(2 * std::atan(std::cos(a) * std::sqrt(s2 - n * n) / s2) * 180 / Pi) + " °";
     };
     const auto tiefe = [](double grad, double n) {
         const double a = grad * Pi / 180;

@@ -24,7 +24,7 @@ protected:
 
 // The sine and tangent forms with a complex refraction angle: sin β from
 // Snell's law, cos β on the branch whose wave decays into the second medium
-// for exp(−iωt), i.e. with a positive imaginary part.
+// for exp(+iωt), i.e. with a negative imaginary part.
 struct TUnabhaengig {
     TKomplex rs, rp, ts, tp;
 };
@@ -33,7 +33,7 @@ TUnabhaengig sinus_tangens_form(double alpha, double n)
 {
     const TKomplex sb = std::sin(alpha) / n;
     TKomplex cb = std::sqrt(TKomplex(1.0, 0.0) - sb * sb);
-    if (cb.imag() < 0) cb = -cb;
+    if (cb.imag() > 0) cb = -cb;
     const double sa = std::sin(alpha), ca = std::cos(alpha);
     const TKomplex sin_summe = sa * cb + ca * sb, sin_diff = sa * cb - ca * sb;
     const TKomplex cos_summe = ca * cb - sa * sb, cos_diff = ca * cb + sa * sb;
@@ -120,8 +120,8 @@ TEST_F(Polarisation, DurchgerechneteFaelle)
         // Just above the critical angle both phases start from 0.
         {"knapp ueber dem Grenzwinkel", grenz + 1e-6, 0.67, 0, keins, 0, 0, 0, 0.2},
         // Glass to air, the Fresnel rhomb's angles: a quarter of a quarter wave each.
-        {"Rhombus 54.6", 54.6, 1 / 1.51, 0, keins, keins, keins, 45, 0.1},
-        {"Rhombus 48.6", 48.6, 1 / 1.51, 0, keins, keins, keins, 45, 0.1},
+        {"Rhombus 54.6", 54.6, 1 / 1.51, 0, keins, keins, keins, -45, 0.1},
+        {"Rhombus 48.6", 48.6, 1 / 1.51, 0, keins, keins, keins, -45, 0.1},
         // Grazing into glass: both amplitudes −1; t∥ / t⊥ → n.
         {"streifend", 90, 1.5, 0, 1.25 / 3.25, 180, 180, 0, 1e-6},
     };
@@ -152,11 +152,12 @@ TEST_F(Polarisation, DurchgerechneteFaelle)
 
 TEST_F(Polarisation, PhasenUnterTotalreflexionUndIhrText)
 {
-    // κ = √(sin²60° − 0.67²) = 0.548726; tan(δ⊥/2) = −κ / cos α, tan(δ∥/2) = −κ / (n² cos α).
+    // κ = √(sin²60° − 0.67²) = 0.548726; tan(δ⊥/2) = κ / cos α, tan(δ∥/2) = κ / (n² cos α).
     const TPolarisation p = polarisation_berechnen(bogen(60), 0.67);
-    EXPECT_NEAR(*p.phase_senkrecht, -2 * std::atan(0.548726 / 0.5) * 180 / Pi_, 1e-3);
-    EXPECT_NEAR(*p.phase_parallel, -2 * std::atan(0.548726 / (0.4489 * 0.5)) * 180 / Pi_, 1e-3);
-    EXPECT_GT(*p.phasendifferenz, 0);
+    EXPECT_NEAR(*p.phase_senkrecht, 2 * std::atan(0.548726 / 0.5) * 180 / Pi_, 1e-3);
+    EXPECT_NEAR(*p.phase_parallel, 2 * std::atan(0.548726 / (0.4489 * 0.5)) * 180 / Pi_, 1e-3);
+    // n² < 1: δ∥ runs ahead of δ⊥.
+    EXPECT_LT(*p.phasendifferenz, 0);
     // d / λ₀ = 1 / (2π κ).
     EXPECT_NEAR(*p.eindringtiefe, 0.290045, 1e-6);
     EXPECT_FALSE(polarisation_berechnen(bogen(30), 0.67).eindringtiefe.has_value());
@@ -228,7 +229,8 @@ TEST_F(Polarisation, BrewsterImAnalysator)
 TEST_F(Polarisation, EllipseNachEinerTotalreflexion)
 {
     // At 45° azimuth both directions come back with equal amplitude and the
-    // rhomb's 45° between them: axes at ±45°, tan χ = tan 22.5°.
+    // rhomb's 45° between them, E⊥ behind: axes at ±45°, tan χ = tan 22.5°,
+    // turning from ∥ towards ⊥.
     const TStokes r = reflektiert_stokes(amplituden_berechnen(bogen(54.6), 1 / 1.51), {false, 45});
     const TLichtzustand z = lichtzustand(r);
     EXPECT_NEAR(z.intensitaet, 1, 1e-12);
