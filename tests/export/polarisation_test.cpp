@@ -93,6 +93,13 @@ TEST(Polarisationsexport, PlotDerPhasen)
         }
     EXPECT_GT(lila, 100);
     EXPECT_EQ(gruen, 0);
+    // The phases have no amplitudes or inset of their own.
+    for (const char* weiteres : {"--amplitudes", "--inset"}) {
+        const auto falsch = export_starten({"plot", "--phases", weiteres, "--index", "0.66", "-o", datei});
+        EXPECT_EQ(falsch.status, 2) << weiteres;
+        EXPECT_EQ(falsch.fehler,
+                  "lumirax-export plot: --phases draws neither amplitudes nor an inset; give it alone\n");
+    }
 }
 
 } // namespace
