@@ -211,9 +211,9 @@ void TKurvenfenster::folgen()
 
 void TKurvenfenster::showEvent(QShowEvent* ereignis)
 {
-    if (!platziert_) {
-        // Right of the main window, or over the picture's lower right corner,
-        // clear of the angle panel at its top.
+    if (!platziert_ || deckt_bedienfeld(*this)) {
+        // Right of the main window, or over it clear of its visible panels;
+        // placed again where it would cover one shown since.
         platziert_ = true;
         neben_platzieren(*this, TSeite::rechts, skalierung_(16));
     }

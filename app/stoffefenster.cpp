@@ -332,9 +332,9 @@ void TStoffefenster::grenzwinkel_einstellen()
 
 void TStoffefenster::showEvent(QShowEvent* ereignis)
 {
-    if (!platziert_) {
-        // Left of the main window, or over the picture's lower left corner,
-        // below the reflectance panel.
+    if (!platziert_ || deckt_bedienfeld(*this)) {
+        // Left of the main window, or over it clear of its visible panels;
+        // placed again where it would cover one shown since.
         platziert_ = true;
         neben_platzieren(*this, TSeite::links, skalierung_(16));
     }

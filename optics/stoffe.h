@@ -58,5 +58,6 @@ int naechste_brechzahlposition(double brechzahl);
 
 // The smallest angle control position at which the program shows total
 // reflection for the index control's position `brechzahl_position` (the optics
-// puts the refraction angle at a right angle); none where it never does.
+// puts the refraction angle at a right angle); none where the second medium
+// is not the thinner one.
 std::optional<int> totalreflexion_ab_position(int brechzahl_position);
