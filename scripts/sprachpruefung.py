@@ -233,8 +233,9 @@ class Sitzung:
         self.prog = self.prozesse.starten([self.programm], env=penv, stdout=plog, stderr=plog,
                                           stdin=subprocess.DEVNULL)
         # The main window is maximized and has the focus once Orca has named it.
-        self.warten_auf(lambda t: any('LUMIRAX' in z for z in t), 40, 'Orca never spoke the main window')
-        self.stille()
+        self.anfang = self.warten_auf(lambda t: any('LUMIRAX' in z for z in t), 40,
+                                      'Orca never spoke the main window')
+        self.anfang += self.stille()
 
     def _roh(self):
         try:
@@ -252,7 +253,8 @@ class Sitzung:
                 self.gelesen = f.tell()
         except FileNotFoundError:
             return []
-        return [m.group(1) for m in SPRACHE.finditer(neu)]
+        # A blank that keeps a number and its unit together is a blank to the listener.
+        return [m.group(1).replace('\u00a0', ' ') for m in SPRACHE.finditer(neu)]
 
     def warten_auf(self, bedingung, frist, fehler):
         gesammelt = []
@@ -294,63 +296,67 @@ class Sitzung:
 
 # ---------------------------------------------------------------- the checks -----------------------------
 
-class Fehler(Exception):
-    pass
-
-
 def enthaelt(gesprochen, *teile):
     """Whether one utterance holds every part."""
     return any(all(t in z for t in teile) for z in gesprochen)
 
 
-def pruefen(bericht, was, gesprochen, bedingung):
-    ok = bedingung(gesprochen)
-    bericht.append(('ok  ' if ok else 'FEHLER') + f' {was}: {gesprochen}')
-    return ok
-
-
 def pruefungen(s):
+    """The checks, each on what Orca spoke after some keys. Expected numbers worked out by hand: at 45.1° and
+    1.50 the refraction angle is asin(sin 45.1° / 1.5) = 28.18°, at 45.0° and 1.51 it is 27.92°; the critical
+    angle of n = 0.69 is asin 0.69 = 43.63°, and 43.6° still refracts (sin 43.6° / 0.69 = 0.99946 < 0.9999)."""
     bericht, gut = [], True
-    # The angle scrollbar: Tab through the picture menu's hidden buttons lands on it first.
-    fokus = s.tasten('Tab')
-    gut &= pruefen(bericht, 'focus on the angle scrollbar', fokus, lambda g: enthaelt(g, 'Einfallswinkel', '45.0'))
-    schritt = s.tasten('Down', ruhe=0.25)
-    gut &= pruefen(bericht, 'angle step', schritt,
-                   lambda g: enthaelt(g, '45.1') and not any('451' in z for z in g))
-    gesetzt = s.stille()
-    gut &= pruefen(bericht, 'settled readouts after the angle step', gesetzt,
-                   lambda g: enthaelt(g, 'Brechungswinkel', '28.1', 'Reflexionsgrad'))
-    # A fast key repeat: the readouts once, at its end.
+
+    def pruefen(was, gesprochen, bedingung):
+        nonlocal gut
+        ok = bool(bedingung(gesprochen))
+        gut &= ok
+        bericht.append(('ok     ' if ok else 'FEHLER ') + f'{was}: {gesprochen}')
+
+    def vor(g, erstes, zweites):
+        """Whether an utterance holding `erstes` comes before one holding `zweites`."""
+        i = next((k for k, z in enumerate(g) if erstes in z), None)
+        j = next((k for k, z in enumerate(g) if zweites in z), None)
+        return i is not None and j is not None and i < j
+
+    # The program starts with the focus on the angle scrollbar.
+    pruefen('start: the angle scrollbar and its value', s.anfang, lambda g: enthaelt(g, 'Einfallswinkel', '45.0'))
+    schritt = s.tasten('Down')
+    pruefen('angle step: the value as shown, then the settled readouts', schritt,
+            lambda g: g and g[0] == '45.1' and not any('451' in z for z in g) and
+            enthaelt(g, 'Einfallswinkel 45.1 °, Brechungswinkel 28.2 °', 'Reflexionsgrad') and vor(g, '45.1', 'Brech'))
     wiederholung = s.tasten(*['Down'] * 8, abstand_ms=40, ruhe=1.5)
-    gut &= pruefen(bericht, 'readouts once after a key repeat', wiederholung,
-                   lambda g: sum('Brechungswinkel' in z for z in g) == 1 and enthaelt(g, 'Brechungswinkel', '28.5'))
-    s.tasten('Up', *['Up'] * 8, abstand_ms=40)
+    pruefen('key repeat: every value, the readouts once at its end', wiederholung,
+            lambda g: sum('Brechungswinkel' in z for z in g) == 1 and enthaelt(g, 'Einfallswinkel 45.9 °') and
+            g[-1].find('Brechungswinkel') > 0)
+    s.tasten(*['Up'] * 9, abstand_ms=40)
     fokus = s.tasten('Tab')
-    gut &= pruefen(bericht, 'focus on the index scrollbar', fokus, lambda g: enthaelt(g, 'Brechzahl', '1.50'))
-    schritt = s.tasten('Right', ruhe=0.25)
-    gut &= pruefen(bericht, 'index step', schritt, lambda g: enthaelt(g, '1.51') and not any('151' in z for z in g))
-    gesetzt = s.stille()
-    gut &= pruefen(bericht, 'settled readouts after the index step', gesetzt,
-                   lambda g: enthaelt(g, 'Brechungswinkel', '27.9'))
+    pruefen('focus on the index scrollbar', fokus, lambda g: enthaelt(g, 'Relative Brechzahl', '1.50'))
+    schritt = s.tasten('Right')
+    pruefen('index step: the value as shown, then the settled readouts', schritt,
+            lambda g: g and g[0] == '1.51' and not any('151' in z for z in g) and
+            enthaelt(g, 'Relative Brechzahl 1.51, Brechungswinkel 27.9 °'))
     s.tasten('Left')
+    s.tasten('shift+Tab')
     # Extras, Kurven: the plot takes the focus; a cursor step speaks the angle and the four values.
     s.tasten('alt+x')
     geoeffnet = s.tasten('k', ruhe=2.0)
-    gut &= pruefen(bericht, 'Kurven opened, focus on the plot', geoeffnet, lambda g: enthaelt(g, 'Kurven'))
+    pruefen('Kurven opened: a window, the focus on the plot with the values at the cursor', geoeffnet,
+            lambda g: enthaelt(g, 'Kurven', 'Rahmen') and enthaelt(g, 'Einfallswinkel 45.0 °: R⊥ 0.0920'))
     schritt = s.tasten('Right', ruhe=1.5)
-    gut &= pruefen(bericht, 'Kurven cursor step', schritt,
-                   lambda g: enthaelt(g, '45.1', 'R\u22A5', 'R\u2225', 'T '))
+    pruefen('Kurven cursor step', schritt,
+            lambda g: enthaelt(g, 'Einfallswinkel 45.1 °: R⊥ ', ', R∥ ', ', R ', ', T 0.9496'))
     s.tasten('Escape')
     # Extras, Stoffe: Quarzglas → Luft, then the critical angle.
     s.tasten('alt+x')
     s.tasten('s', ruhe=2.0)
-    s.tasten('alt+s')
-    s.tasten(*['Down'] * 7)
-    gewaehlt = s.tasten('space', ruhe=1.5)
-    gut &= pruefen(bericht, 'Stoffe: Quarzglas out into air chosen', gewaehlt, lambda g: enthaelt(g, '0.69'))
+    gewaehlt = s.tasten(*['Down'] * 8, abstand_ms=60, ruhe=1.5)
+    pruefen('Stoffe: Quarzglas → Luft chosen, what it set said once', gewaehlt,
+            lambda g: sum('Eingestellt' in z for z in g) == 1 and enthaelt(g, 'Eingestellt: Rel. Brechzahl 0.69'))
     grenz = s.tasten('alt+g', ruhe=1.5)
-    gut &= pruefen(bericht, 'Stoffe: Grenzwinkel einstellen', grenz,
-                   lambda g: enthaelt(g, 'Grenzwinkel', '43.7') and enthaelt(g, 'Totalreflexion'))
+    pruefen('Stoffe: Grenzwinkel einstellen', grenz,
+            lambda g: enthaelt(g, 'Grenzwinkel bei Rel. Brechzahl 0.69: genau 43.63 °, eingestellt 43.7 °',
+                               'Totalreflexion'))
     return gut, bericht
 
 
