@@ -78,6 +78,6 @@ bool png_schreiben(const QImage& bild, QIODevice& geraet)
 bool png_speichern(const QImage& bild, const QString& datei, QString& fehler)
 {
     const QImage form = png_form(bild);
-    return ausgabe_schreiben(
-        datei, [&](QIODevice& geraet) { return form.save(&geraet, "PNG"); }, fehler);
+    const auto schreiben = [&](QIODevice& geraet) { return form.save(&geraet, "PNG"); };
+    return ausgabe_schreiben(datei, schreiben, fehler);
 }

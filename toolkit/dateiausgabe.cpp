@@ -60,7 +60,7 @@ bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)
     if (ziel == QLatin1String("-")) return direkt_schreiben(STDOUT_FILENO, schreiben, fehler);
 
     const QByteArray pfad = QFile::encodeName(ziel);
-    struct stat info {};
+    struct stat info = {};
     if (::stat(pfad.constData(), &info) != 0 || S_ISREG(info.st_mode)) return atomar_schreiben(ziel, schreiben, fehler);
 
     // Without O_CREAT: should the node vanish meanwhile, nothing is created in
@@ -70,7 +70,7 @@ bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)
         fehler = fehlertext(errno);
         return false;
     }
-    struct stat offen {};
+    struct stat offen = {};
     if (::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode)) {
         // It became a regular file after all: then it is replaced as one.
         ::close(fd);

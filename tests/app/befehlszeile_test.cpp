@@ -25,6 +25,9 @@ Lauf starten(const QStringList& argumente, const QString& plattform, const QStri
         umgebung.remove(QString::fromLatin1(name));
     if (!plattform.isEmpty()) umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
     if (!anzeige.isEmpty()) umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    // A desktop session's locale is a UTF-8 one; under any other, newer Qt
+    // versions warn in lines of their own before the program says anything.
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // Qt's warning about a missing runtime folder is not one of the program's lines.
     QTemporaryDir laufzeit;
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());

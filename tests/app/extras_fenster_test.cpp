@@ -93,7 +93,7 @@ TEST_F(Extrafenster, CurvesWindowIsItsOwnResizableWindowAboveTheMainWindow)
     EXPECT_GT(k->maximumWidth(), groesser.width());
     // Not modal: the main window's scrollbar still takes its keys, and the
     // plot follows.
-    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(aktivieren(form_.get()));
     form_->ScrollBar1->setFocus();
     QTest::keyClick(form_->ScrollBar1, Qt::Key_Down);
     EXPECT_EQ(form_->ScrollBar1->Position(), 451);
@@ -370,9 +370,10 @@ TEST_F(Extrafenster, BrewsterSetsTheNearestTenthCriticalTheFirstTenthTotallyRefl
     TStoffefenster* s = stoffe_oeffnen();
     const QString kleinste = QStringLiteral(", der kleinste Winkel der Skala mit Totalreflexion");
     const QString naechste = QStringLiteral(", der n\u00E4chste Winkel der Skala");
+    using TKnopf = QPushButton* TStoffefenster::*;
     const struct {
         int zeile;
-        QPushButton* TStoffefenster::*knopf;
+        TKnopf knopf;
         QString meldung;
         int position;
     } faelle[] = {
@@ -439,7 +440,7 @@ TEST_F(Extrafenster, BrewsterSetsTheNearestTenthCriticalTheFirstTenthTotallyRefl
 TEST_F(Extrafenster, MaterialsWindowByKeyboard)
 {
     TStoffefenster* s = stoffe_oeffnen();
-    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(aktivieren(s));
     s->Wellenlaenge->setFocus();
     // Access keys reach the list and the buttons; arrows choose.
     QTest::keyClick(s, Qt::Key_S, Qt::AltModifier);

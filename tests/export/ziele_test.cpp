@@ -80,7 +80,7 @@ protected:
 
     bool ist_geraet(const char* name) const
     {
-        struct stat info {};
+        struct stat info = {};
         return ::lstat(pfad(name).c_str(), &info) == 0 && S_ISCHR(info.st_mode);
     }
 
@@ -144,7 +144,7 @@ TEST_F(Ziele, Pipe_wird_beschrieben_nicht_ersetzt)
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_TRUE(ist_png(gelesen));
     EXPECT_EQ(bild_aus(gelesen).size(), QSize(100, 80));
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::lstat(pfad("rohr").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(dateien(), QStringList{"rohr"});
@@ -192,8 +192,7 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
 {
     // A closed pipe must show as a write error, not as the signal that would
     // end the program first.
-    struct sigaction ignorieren {
-    }, vorher{};
+    struct sigaction ignorieren = {}, vorher = {};
     ignorieren.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGPIPE, &ignorieren, &vorher), 0);
 

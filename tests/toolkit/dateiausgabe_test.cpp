@@ -97,7 +97,7 @@ TEST_F(Dateiausgabe, Pipe_bleibt_Pipe)
     const ssize_t n = ::read(leser, puffer, sizeof puffer);
     ::close(leser);
     EXPECT_EQ(QByteArray(puffer, n > 0 ? int(n) : 0), QByteArray("durch das Rohr"));
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::lstat(QFile::encodeName(pfad("rohr")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(dateien(), QStringList{"rohr"});
