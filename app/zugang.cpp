@@ -89,6 +89,8 @@ void THauptform::zugangstexte_setzen()
         {an2, "Durchl\u00E4ssigkeit anzeigen"},
         {aus3, "Durchl\u00E4ssigkeit aus"},
         {TheorieHilfe1, "Theorie / Hilfe"},
+        {Datei1->menuAction(), "Datei"},
+        {Bildeinstellung1->menuAction(), "Bild-Men\u00FC"},
     };
     for (const auto& [eintrag, name] : eintraege) zugang_benennen(eintrag, QString::fromUtf8(name));
     zugang_rolle(Zeichenflaeche, QAccessible::Graphic);

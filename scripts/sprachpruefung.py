@@ -45,7 +45,7 @@ ORCA_SETTINGS = """{
 }
 """
 
-SPRACHE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{|$)", re.M)
+SPRACHE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\[?\{|$)", re.M)
 
 
 def orca_python():

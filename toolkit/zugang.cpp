@@ -61,6 +61,42 @@ private:
     double wert(int position) const { return position / static_cast<double>(balken()->Wertteiler()); }
 };
 
+// A picture whose description says what it shows, also as its text: Orca's
+// flat review reads an object's text, and a picture has no other way to it.
+class TBildZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TBildZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int anfang, int ende) const override { return inhalt().mid(anfang, ende - anfang); }
+    QString text(QAccessible::Text art) const override { return QAccessibleWidget::text(art); }
+    int characterCount() const override { return int(inhalt().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+private:
+    QString inhalt() const { return widget()->accessibleDescription(); }
+};
+
 // A menu entry under the name given to it, its caption left alone. Otherwise
 // it does what Qt's own entry does: it can be pressed, and it is focused
 // while the menu marks it.
@@ -76,9 +112,16 @@ public:
         return b ? b->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(besitzer()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // An entry of the menu bar holds its menu.
+    QAccessibleInterface* child(int i) const override
+    {
+        return i == 0 && untermenue() ? QAccessible::queryAccessibleInterface(untermenue()) : nullptr;
+    }
+    int childCount() const override { return untermenue() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind && untermenue() && kind->object() == untermenue() ? 0 : -1;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
@@ -121,8 +164,11 @@ public:
             s.checkable = true;
             s.checked = eintrag_->isChecked();
         }
+        if (untermenue()) s.hasPopup = true;
         auto* menue = qobject_cast<QMenu*>(b);
-        if (menue && menue->activeAction() == eintrag_) s.focused = true;
+        auto* leiste = qobject_cast<QMenuBar*>(b);
+        if ((menue && menue->activeAction() == eintrag_) || (leiste && leiste->activeAction() == eintrag_))
+            s.focused = true;
         return s;
     }
 
@@ -130,16 +176,25 @@ public:
     {
         return art == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return untermenue() ? QStringList{showMenuAction()} : QStringList{pressAction()};
+    }
     void doAction(const QString& aktion) override
     {
-        if (aktion != pressAction() || !eintrag_ || !eintrag_->isEnabled()) return;
+        if (!eintrag_ || !eintrag_->isEnabled()) return;
+        if (aktion == showMenuAction() && untermenue()) {
+            if (auto* leiste = qobject_cast<QMenuBar*>(besitzer())) leiste->setActiveAction(eintrag_);
+            return;
+        }
+        if (aktion != pressAction()) return;
         if (auto* menue = qobject_cast<QMenu*>(besitzer())) menue->hide();
         eintrag_->trigger();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QMenu* untermenue() const { return eintrag_ ? eintrag_->menu() : nullptr; }
     // The menu (or menu bar) that shows the entry.
     QWidget* besitzer() const
     {
@@ -162,7 +217,10 @@ QAccessibleInterface* schnittstelle(const QString& klasse, QObject* objekt)
     if (!objekt->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(objekt);
     QVariant rolle = objekt->property(Rolleneigenschaft);
-    if (rolle.isValid()) return new QAccessibleWidget(w, static_cast<QAccessible::Role>(rolle.toInt()));
+    if (rolle.isValid()) {
+        const auto r = static_cast<QAccessible::Role>(rolle.toInt());
+        return r == QAccessible::Graphic ? new TBildZugang(w) : new QAccessibleWidget(w, r);
+    }
     if (auto* balken = qobject_cast<TScrollBar*>(objekt)) return new TRollbalkenZugang(balken);
     if (auto* panel = qobject_cast<TPanel*>(objekt))
         // A panel with a border line groups controls; one without is a readout.
@@ -255,13 +313,13 @@ void TAnsage::jetzt()
     if (!text.isEmpty()) ansagen(text);
 }
 
-TFokusrahmen::TFokusrahmen(QWidget* fenster) : QWidget(fenster)
+TFokusrahmen::TFokusrahmen(QWidget* fenster) : QFocusFrame(fenster)
 {
+    // A focus frame, which Qt keeps out of what a screen reader sees; it
+    // follows its widget here, not through the style's margins.
     setObjectName(QStringLiteral("Fokusrahmen"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Only a frame, nothing a screen reader should meet.
-    setAccessibleName(QStringLiteral("Fokusrahmen"));
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
         folgen(neu && neu != this && neu->window() == window() ? neu : nullptr);
@@ -312,7 +370,7 @@ bool TFokusrahmen::eventFilter(QObject* objekt, QEvent* ereignis)
             break;
         }
     }
-    return QWidget::eventFilter(objekt, ereignis);
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 void TFokusrahmen::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QFocusFrame>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -69,7 +70,7 @@ private:
 // A frame of Breite black pixels around whichever widget of `fenster` has the
 // keyboard focus, drawn outside the widget's edge, so no style and no child
 // widget hides it. Black stands far above 3:1 against the window colour.
-class TFokusrahmen : public QWidget {
+class TFokusrahmen : public QFocusFrame {
     Q_OBJECT
 public:
     explicit TFokusrahmen(QWidget* fenster);

@@ -549,6 +549,9 @@ TEST_F(Extrafenster, EveryFocusableWidgetShowsTwoBlackPixelsAroundItWhileFocused
         }
         // Kurven: plot and button; Stoffe: colour, list, two buttons, close.
         EXPECT_EQ(geprueft, fenster == k ? 2 : 5);
+        // Only drawn: a screen reader does not meet it.
+        QAccessibleInterface* z = QAccessible::queryAccessibleInterface(fenster);
+        for (int i = 0; i < z->childCount(); ++i) EXPECT_NE(z->child(i)->object(), rahmen);
         // Gone once the focus is elsewhere.
         form_->ScrollBar1->setFocus();
         QApplication::setActiveWindow(form_.get());

@@ -149,6 +149,10 @@ TEST_F(Zugang, NamesAndValueTextsAtStart)
          {"Einfallswinkel 45.0 \u00B0", "Brechzahl 1.50", "Brechungswinkel 28.1 \u00B0", "Reflexionsgrad 0.0502",
           "r\u22A5 -0.3033", "r\u2225 0.0920", "t\u22A5 0.6967", "t\u2225 0.7280"})
         EXPECT_TRUE(bild.contains(QString::fromUtf8(teil))) << teil << " in " << bild.toStdString();
+    // Also its text, which a screen reader's flat review reads.
+    QAccessibleTextInterface* text = schnittstelle(form_->Zeichenflaeche)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), bild);
 }
 
 struct Regelwert {
@@ -200,8 +204,18 @@ TEST_F(Zugang, MenuEntriesAreNamedByWhatTheyDoTheirCaptionsUnchanged)
         {&THauptform::aus3, "     aus", "Durchl\u00E4ssigkeit aus"},
         {&THauptform::TheorieHilfe1, "  Theorie / Hilfe", "Theorie / Hilfe"},
     };
-    for (const auto& z : tabelle) {
-        QAction* a = form_.get()->*z.eintrag;
+    struct Eintrag {
+        QAction* a;
+        const char* beschriftung;
+        const char* name;
+    };
+    std::vector<Eintrag> eintraege;
+    for (const auto& z : tabelle) eintraege.push_back({form_.get()->*z.eintrag, z.beschriftung, z.name});
+    // The menu bar's entries with their menus, whose captions only pad.
+    eintraege.push_back({form_->Datei1->menuAction(), " &Datei ", "Datei"});
+    eintraege.push_back({form_->Bildeinstellung1->menuAction(), " &Bild-Men\u00FC ", "Bild-Men\u00FC"});
+    for (const Eintrag& z : eintraege) {
+        QAction* a = z.a;
         SCOPED_TRACE(z.name);
         EXPECT_EQ(a->text().toStdString(), z.beschriftung);
         // As the menu hands its entry to a screen reader.
@@ -216,6 +230,11 @@ TEST_F(Zugang, MenuEntriesAreNamedByWhatTheyDoTheirCaptionsUnchanged)
         EXPECT_EQ(kind->text(QAccessible::Name).toStdString(), z.name);
         EXPECT_EQ(kind->role(), QAccessible::MenuItem);
         EXPECT_TRUE(static_cast<QWidget*>(kind->parent()->object())->actions().contains(a));
+        // An entry of the bar leads on to its menu.
+        if (a->menu()) {
+            ASSERT_EQ(kind->childCount(), 1);
+            EXPECT_EQ(kind->child(0)->object(), a->menu());
+        }
     }
     // Pressed through the screen reader, an entry does what a click does.
     EXPECT_FALSE(form_->Bild_menue->isVisibleTo(form_.get()));
