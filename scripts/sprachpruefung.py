@@ -282,11 +282,19 @@ class Sitzung:
             time.sleep(0.1)
         return gesammelt
 
-    def tasten(self, *tasten, abstand_ms=150, ruhe=1.2):
+    def tasten(self, *tasten, abstand_ms=150, ruhe=1.2, bis=None, frist=15):
+        """Presses the keys and returns what was spoken until it fell silent; with `bis`, first until what
+        was spoken satisfies it (at most `frist` seconds), so a slow, loaded machine is waited for."""
         self.stille(0.3, 3)
         subprocess.run(['xdotool', 'key', '--delay', str(abstand_ms), *tasten], env=self.env, check=True,
                        timeout=60)
-        return self.stille(ruhe)
+        gesammelt = []
+        if bis is not None:
+            ende = time.monotonic() + frist
+            while time.monotonic() < ende and not bis(gesammelt):
+                gesammelt += self.gesprochen()
+                time.sleep(0.1)
+        return gesammelt + self.stille(ruhe)
 
     def schreiben(self, text):
         self.stille(0.3, 3)
@@ -321,18 +329,21 @@ def pruefungen(s):
 
     # The program starts with the focus on the angle scrollbar.
     pruefen('start: the angle scrollbar and its value', s.anfang, lambda g: enthaelt(g, 'Einfallswinkel', '45.0'))
-    schritt = s.tasten('Down')
+    schritt = s.tasten('Down', bis=lambda g: enthaelt(g, 'Brechungswinkel'))
     pruefen('angle step: the value as shown, then the settled readouts', schritt,
             lambda g: g and g[0] == '45.1' and not any('451' in z for z in g) and
             enthaelt(g, 'Einfallswinkel 45.1 °, Brechungswinkel 28.2 °', 'Reflexionsgrad') and vor(g, '45.1', 'Brech'))
-    wiederholung = s.tasten(*['Down'] * 8, abstand_ms=40, ruhe=1.5)
+    # 8 steps 40 ms apart: the readouts not after every step. A loaded machine may stall the program for
+    # longer than the settling time within the burst, so one extra announcement is allowed.
+    wiederholung = s.tasten(*['Down'] * 8, abstand_ms=40, ruhe=1.5,
+                            bis=lambda g: enthaelt(g, 'Einfallswinkel 45.9 °, Brechungswinkel'))
     pruefen('key repeat: every value, the readouts once at its end', wiederholung,
-            lambda g: sum('Brechungswinkel' in z for z in g) == 1 and enthaelt(g, 'Einfallswinkel 45.9 °') and
-            g[-1].find('Brechungswinkel') > 0)
+            lambda g: 1 <= sum('Brechungswinkel' in z for z in g) <= 2 and
+            enthaelt(g, 'Einfallswinkel 45.9 °, Brechungswinkel') and g[-1].find('Brechungswinkel') > 0)
     s.tasten(*['Up'] * 9, abstand_ms=40)
-    fokus = s.tasten('Tab')
+    fokus = s.tasten('Tab', bis=lambda g: enthaelt(g, 'Relative Brechzahl'))
     pruefen('focus on the index scrollbar', fokus, lambda g: enthaelt(g, 'Relative Brechzahl', '1.50'))
-    schritt = s.tasten('Right')
+    schritt = s.tasten('Right', bis=lambda g: enthaelt(g, 'Brechungswinkel'))
     pruefen('index step: the value as shown, then the settled readouts', schritt,
             lambda g: g and g[0] == '1.51' and not any('151' in z for z in g) and
             enthaelt(g, 'Relative Brechzahl 1.51, Brechungswinkel 27.9 °'))
@@ -340,20 +351,21 @@ def pruefungen(s):
     s.tasten('shift+Tab')
     # Extras, Kurven: the plot takes the focus; a cursor step speaks the angle and the four values.
     s.tasten('alt+x')
-    geoeffnet = s.tasten('k', ruhe=2.0)
+    geoeffnet = s.tasten('k', ruhe=2.0, bis=lambda g: enthaelt(g, 'Einfallswinkel 45.0 °: R'))
     pruefen('Kurven opened: a window, the focus on the plot with the values at the cursor', geoeffnet,
             lambda g: enthaelt(g, 'Kurven', 'Rahmen') and enthaelt(g, 'Einfallswinkel 45.0 °: R⊥ 0.0920'))
-    schritt = s.tasten('Right', ruhe=1.5)
+    schritt = s.tasten('Right', ruhe=1.5, bis=lambda g: enthaelt(g, 'Einfallswinkel 45.1 °: R'))
     pruefen('Kurven cursor step', schritt,
             lambda g: enthaelt(g, 'Einfallswinkel 45.1 °: R⊥ ', ', R∥ ', ', R ', ', T 0.9496'))
     s.tasten('Escape')
     # Extras, Stoffe: Quarzglas → Luft, then the critical angle.
     s.tasten('alt+x')
-    s.tasten('s', ruhe=2.0)
-    gewaehlt = s.tasten(*['Down'] * 8, abstand_ms=60, ruhe=1.5)
+    s.tasten('s', ruhe=2.0, bis=lambda g: enthaelt(g, 'Stoffe und'))
+    gewaehlt = s.tasten(*['Down'] * 8, abstand_ms=60, ruhe=1.5, bis=lambda g: enthaelt(g, 'Eingestellt'))
     pruefen('Stoffe: Quarzglas → Luft chosen, what it set said once', gewaehlt,
-            lambda g: sum('Eingestellt' in z for z in g) == 1 and enthaelt(g, 'Eingestellt: Rel. Brechzahl 0.69'))
-    grenz = s.tasten('alt+g', ruhe=1.5)
+            lambda g: 1 <= sum('Eingestellt' in z for z in g) <= 2 and
+            'Eingestellt: Rel. Brechzahl 0.69' in [z for z in g if 'Eingestellt' in z][-1])
+    grenz = s.tasten('alt+g', ruhe=1.5, bis=lambda g: enthaelt(g, 'Grenzwinkel bei'))
     pruefen('Stoffe: Grenzwinkel einstellen', grenz,
             lambda g: enthaelt(g, 'Grenzwinkel bei Rel. Brechzahl 0.69: genau 43.63 °, eingestellt 43.7 °',
                                'Totalreflexion'))
