@@ -182,16 +182,24 @@ std::optional<double> TStoffefenster::brechzahl_der_zeile(int zeile) const
 void TStoffefenster::zeilen_fuellen()
 {
     const QSignalBlocker still(Liste);
-    Liste->clear();
+    // The rows stay the same for every colour, only their texts change: made
+    // once, then written over in place. Made anew, the list would make a row
+    // current again, and Qt reports a new current row as the focus, so a
+    // screen reader would leave the colour box for the list.
+    const bool neu = Liste->count() == 0;
     int nummer = 0;
+    int zeile = 0;
     for (const TStoff& stoff : stoffe()) {
         // Air to air is one row; every other material both ways.
         for (bool hinaus : {false, true}) {
             if (hinaus && stoff.n_D == 1.0) continue;
-            auto* eintrag = new QListWidgetItem(Liste);
-            eintrag->setData(Stoffrolle, nummer);
-            eintrag->setData(Hinausrolle, hinaus);
-            const std::optional<double> n = brechzahl_der_zeile(Liste->count() - 1);
+            QListWidgetItem* eintrag = neu ? new QListWidgetItem(Liste) : Liste->item(zeile);
+            ++zeile;
+            if (neu) {
+                eintrag->setData(Stoffrolle, nummer);
+                eintrag->setData(Hinausrolle, hinaus);
+            }
+            const std::optional<double> n = brechzahl_der_zeile(zeile - 1);
             if (!n) {
                 const TSellmeier* formel = stoff.Dispersion;
                 if (formel != nullptr && formel->bis_Nanometer > 0)
@@ -206,6 +214,7 @@ void TStoffefenster::zeilen_fuellen()
                 eintrag->setFlags(Qt::NoItemFlags);
                 continue;
             }
+            eintrag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const QString wert = hinaus ? QStringLiteral("1 / %1 = %2").arg(vierstellig(1 / *n), vierstellig(*n))
                                         : vierstellig(*n);
             const double gitter = naechste_brechzahlposition(*n) / static_cast<double>(Brechzahlregler.Teiler);
@@ -214,8 +223,6 @@ void TStoffefenster::zeilen_fuellen()
         }
         ++nummer;
     }
-    // The chosen row stays chosen where the new colour has a value for it.
-    if (zeile_ >= 0 && (Liste->item(zeile_)->flags() & Qt::ItemIsEnabled)) Liste->setCurrentRow(zeile_);
 }
 
 void TStoffefenster::meldung_setzen(QLabel* meldung, const QString& text_der_meldung)

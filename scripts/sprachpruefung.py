@@ -69,6 +69,15 @@ def zeile_lesen(fd, frist):
     return puffer.decode(errors='replace').strip()
 
 
+def mit_mir_enden():
+    """In a started child: the kernel ends it once this script is gone (Linux, PR_SET_PDEATHSIG)."""
+    try:
+        import ctypes
+        ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)
+    except Exception:
+        pass
+
+
 class Prozesse:
     """The processes of the run, each its own process group. Everything they start in turn (the AT-SPI
     registry, speech-dispatcher) inherits `marke` in its environment and is found by it."""
@@ -77,7 +86,8 @@ class Prozesse:
         self.gestartet, self.marke = [], marke.encode() + b'\0'
 
     def starten(self, befehl, env, **kw):
-        p = subprocess.Popen(befehl, env=env, start_new_session=True, **kw)
+        # Each ends with this script, also when it is killed without a chance to clean up (a test timeout).
+        p = subprocess.Popen(befehl, env=env, start_new_session=True, preexec_fn=mit_mir_enden, **kw)
         self.gestartet.append(p)
         return p
 
@@ -207,14 +217,22 @@ class Sitzung:
         with open(os.path.join(einstellungen, 'user-settings.conf'), 'w') as f:
             f.write(ORCA_SETTINGS)
         orca_log = open(os.path.join(self.ordner, 'orca.stderr'), 'w')
-        # Orca as its command starts it, its debug file written line by line: what it speaks is read while
-        # it runs.
-        start = ('import builtins, runpy, sys\n'
+        # Orca as its command starts it, with two changes: its debug file is written line by line, so what
+        # it speaks is read while it runs; and it does not look for other Orcas of this user (it finds them
+        # with pgrep across the whole machine and then refuses to start), since this one has a session and
+        # an AT-SPI bus of its own and meets no other.
+        start = ('import builtins, runpy, subprocess, sys\n'
                  'offen = builtins.open\n'
                  'def zeilenweise(datei, art="r", *a, **k):\n'
                  '    if datei == sys.argv[-1] and "w" in art: return offen(datei, art, 1)\n'
                  '    return offen(datei, art, *a, **k)\n'
                  'builtins.open = zeilenweise\n'
+                 'prozess = subprocess.Popen\n'
+                 'def ohne_suche(befehl, *a, **k):\n'
+                 '    if isinstance(befehl, str) and befehl.startswith("pgrep ") and befehl.endswith(" orca"):\n'
+                 '        befehl = "true"\n'
+                 '    return prozess(befehl, *a, **k)\n'
+                 'subprocess.Popen = ohne_suche\n'
                  'runpy.run_path(shutil_which, run_name="__main__")\n').replace('shutil_which',
                                                                            repr(shutil.which('orca')))
         self.orca = self.prozesse.starten([orca_python(), '-c', start, '--user-prefs', einstellungen,
@@ -369,6 +387,12 @@ def pruefungen(s):
     pruefen('Stoffe: Grenzwinkel einstellen', grenz,
             lambda g: enthaelt(g, 'Grenzwinkel bei Rel. Brechzahl 0.69: genau 43.63 °, eingestellt 43.7 °',
                                'Totalreflexion'))
+    # Another colour, from the colour box: the colour and what it set, not a row of the list.
+    s.tasten('alt+w', bis=lambda g: enthaelt(g, 'Wellenlänge'))
+    farbe = s.tasten('Up', ruhe=1.5, bis=lambda g: enthaelt(g, 'Benachrichtigung Wellenlänge'))
+    pruefen('Stoffe: another colour', farbe,
+            lambda g: enthaelt(g, 'Wellenlänge 587.6 nm', 'Eingestellt: Rel. Brechzahl 0.69') and
+            not any(': n = ' in z and 'Eingestellt' not in z for z in g))
     return gut, bericht
 
 

@@ -365,6 +365,24 @@ TEST_F(Extrafenster, BlueLightGetsTheHigherIndex)
     EXPECT_TRUE(s->Eingestellt->text().contains("kein Wert"));
 }
 
+TEST_F(Extrafenster, AnotherColourRewritesTheRowsKeepingTheCurrentOne)
+{
+    // A list made anew makes a row current again, which Qt reports to a
+    // screen reader as the focus: it would leave the colour box.
+    TStoffefenster* s = stoffe_oeffnen();
+    s->Liste->setCurrentRow(8);
+    const QListWidgetItem* zeile = s->Liste->item(8);
+    const QString vorher = zeile->text();
+    int wechsel = 0;
+    QObject::connect(s->Liste, &QListWidget::currentRowChanged, [&] { ++wechsel; });
+    s->Wellenlaenge->setCurrentIndex(0);
+    EXPECT_EQ(wechsel, 0);
+    EXPECT_EQ(s->Liste->item(8), zeile);
+    EXPECT_NE(zeile->text(), vorher);
+    EXPECT_EQ(s->Liste->currentRow(), 8);
+    EXPECT_EQ(s->Liste->selectedItems(), QList<QListWidgetItem*>{s->Liste->item(8)});
+}
+
 TEST_F(Extrafenster, BrewsterSetsTheNearestTenthCriticalTheFirstTenthTotallyReflected)
 {
     TStoffefenster* s = stoffe_oeffnen();
