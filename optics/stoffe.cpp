@@ -44,9 +44,11 @@ constexpr TSellmeier Diamant_Formel{2, {0.3306, 4.3356, 0, 0}, {0.1750 * 0.1750,
 
 // N. Sultanova, S. Kasarova, I. Nikolov, "Dispersion properties of optical
 // polymers", Acta Phys. Pol. A 116, 585-587 (2009): PMMA, a one-term
-// formula n² − 1 = 1.1819 λ² / (λ² − 0.011313), fitted to their measurements
-// from 436.8 to 1052 nm, as tabulated by refractiveindex.info; relative to air
-// (measured in air). At 589.3 nm it gives 1.4905.
+// formula n² − 1 = 1.1819 λ² / (λ² − 0.011313), as tabulated by
+// refractiveindex.info, with the range of its fit given there, 436.8 to
+// 1052 nm; taken as relative to air, like the other glass formulas (against
+// vacuum it would be 0.0004 higher, below the index control's step). At
+// 589.3 nm it gives 1.4905.
 constexpr TSellmeier Acrylglas_Formel{1, {1.1819, 0, 0, 0}, {0.011313, 0, 0, 0}, false, 436.8, 1052.0};
 
 constexpr TStoff Stofftabelle[] = {
