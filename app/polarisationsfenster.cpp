@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -52,20 +51,22 @@ QString anteil(double wert)
     return text(anteil_text(wert));
 }
 
-double regler_grad(const QSlider* regler)
+double regler_grad(const TScrollBar* regler)
 {
-    return regler->value() / static_cast<double>(Drehregler_Teiler);
+    return regler->Position() / static_cast<double>(Drehregler_Teiler);
 }
 
-QSlider* drehregler(QWidget* eltern, const char* name)
+// A scrollbar like the main window's, so that the keys and what a screen
+// reader hears are the same there and here.
+TScrollBar* drehregler(QWidget* eltern, const char* name)
 {
-    auto* r = new QSlider(Qt::Horizontal, eltern);
+    auto* r = new TScrollBar(Qt::Horizontal, eltern);
     r->setObjectName(QLatin1String(name));
     r->setRange(0, Drehregler_Max);
     r->setSingleStep(Drehregler_Teiler);
     r->setPageStep(15 * Drehregler_Teiler);
-    r->setTickPosition(QSlider::TicksBelow);
-    r->setTickInterval(45 * Drehregler_Teiler);
+    r->setWertteiler(Drehregler_Teiler);
+    r->setMinimumWidth(160);
     return r;
 }
 
@@ -223,10 +224,6 @@ void TPhasenflaeche::paintEvent(QPaintEvent*)
         return;
     }
     phasenkurven_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
-    if (hasFocus()) {
-        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        maler.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
 }
 
 void TPhasenflaeche::mousePressEvent(QMouseEvent* ereignis)
@@ -251,6 +248,8 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
 {
     setObjectName(QStringLiteral("Polarisationsfenster"));
     setWindowTitle(QStringLiteral("Polarisation"));
+    // A window of its own to a screen reader, as the other Extras windows.
+    zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
     // The incident light.
@@ -274,7 +273,7 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     // The two analysers.
     auto* analysatoren = new QGroupBox(QStringLiteral("Analysator, Winkel \u03C6 gegen die Einfallsebene"), this);
     auto* analysator_zeilen = new QGridLayout(analysatoren);
-    const auto analysator = [&](int zeile, const QString& beschriftung, const char* name, QSlider*& regler,
+    const auto analysator = [&](int zeile, const QString& beschriftung, const char* name, TScrollBar*& regler,
                                 QLabel*& wert, QPushButton*& dunkel) {
         regler = drehregler(analysatoren, name);
         auto* label = new QLabel(beschriftung, analysatoren);
@@ -357,8 +356,17 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
                         Werte[1][3],   Werte[1][4],     Phasen,      Phasenbild,     Schliessen};
     for (std::size_t i = 1; i < std::size(reihe); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
-    for (QSlider* r : {Psi, PhiReflektiert, PhiGebrochen})
-        connect(r, &QSlider::valueChanged, this, &TPolarisationsfenster::anzeigen);
+    Ansage = new TAnsage(this);
+    Fokusrahmen = new TFokusrahmen(this);
+    connect(Psi, &QScrollBar::valueChanged, this, [this] {
+        anzeigen();
+        ansagen(Psi->accessibleName());
+    });
+    for (TScrollBar* r : {PhiReflektiert, PhiGebrochen})
+        connect(r, &QScrollBar::valueChanged, this, [this, r] {
+            anzeigen();
+            ansagen(r->accessibleName() + QStringLiteral(", ") + r->accessibleDescription());
+        });
     connect(Unpolarisiert, &QRadioButton::toggled, this, &TPolarisationsfenster::anzeigen);
     connect(DunkelReflektiert, &QPushButton::clicked, this, [this] { dunkelste_stellung(0); });
     connect(DunkelGebrochen, &QPushButton::clicked, this, [this] { dunkelste_stellung(1); });
@@ -380,7 +388,10 @@ TStokes TPolarisationsfenster::strahl(int welcher) const
 void TPolarisationsfenster::dunkelste_stellung(int welcher)
 {
     const int position = static_cast<int>(std::lround(dunkelste_stellung_grad(strahl(welcher)) * Drehregler_Teiler));
-    (welcher == 0 ? PhiReflektiert : PhiGebrochen)->setValue(position % Drehregler_Max);
+    TScrollBar* regler = welcher == 0 ? PhiReflektiert : PhiGebrochen;
+    regler->setPosition(position % Drehregler_Max);
+    // Said also when it stood there already.
+    ansagen(regler->accessibleName() + QStringLiteral(", ") + regler->accessibleDescription());
 }
 
 void TPolarisationsfenster::folgen()
@@ -389,6 +400,16 @@ void TPolarisationsfenster::folgen()
                                            brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler));
     Phasenbild->folgen(winkel_.Position(), brechzahl_.Position());
     anzeigen();
+    // Set from here (the phase plot) or from the main window: the phases are
+    // what this window adds.
+    ansagen(Phasen->accessibleName());
+}
+
+void TPolarisationsfenster::ansagen(const QString& was)
+{
+    // Only while this window is in use; the main window says its own.
+    if (!isActiveWindow()) return;
+    Ansage->nach_ruhe([this, was] { return isActiveWindow() ? was : QString(); });
 }
 
 void TPolarisationsfenster::anzeigen()
@@ -402,7 +423,7 @@ void TPolarisationsfenster::anzeigen()
     zugang_benennen(Linear, QStringLiteral("Einfallendes Licht linear polarisiert"));
 
     const TAmplituden& a = polarisation_.amplituden;
-    QSlider* regler[2] = {PhiReflektiert, PhiGebrochen};
+    TScrollBar* regler[2] = {PhiReflektiert, PhiGebrochen};
     QLabel* reglerwert[2] = {PhiReflektiertWert, PhiGebrochenWert};
     const char* strahl_im[2] = {"reflektierten", "gebrochenen"};
     TEllipsenbild::TStrahl bilder[3];
@@ -473,10 +494,10 @@ void TPolarisationsfenster::anzeigen()
 
 void TPolarisationsfenster::showEvent(QShowEvent* ereignis)
 {
-    if (!platziert_) {
-        // Left of the main window, or over the picture's lower left corner,
-        // below the reflectance panel: the angle and index panels on the
-        // right reach lower than this tall window leaves room for.
+    if (!platziert_ || deckt_bedienfeld(*this)) {
+        // Left of the main window, or over it clear of its visible panels
+        // (on the left the reflectance panel is the shorter one); placed
+        // again where it would cover one shown since.
         platziert_ = true;
         neben_platzieren(*this, TSeite::links, skalierung_(16));
     }

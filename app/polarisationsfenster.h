@@ -18,7 +18,8 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSlider;
+class TAnsage;
+class TFokusrahmen;
 class TScrollBar;
 
 // The three small pictures of the field's path: incident, reflected,
@@ -72,12 +73,12 @@ public:
 
     QRadioButton* Unpolarisiert;
     QRadioButton* Linear;
-    QSlider* Psi;
+    TScrollBar* Psi;
     QLabel* PsiWert;
-    QSlider* PhiReflektiert;
+    TScrollBar* PhiReflektiert;
     QLabel* PhiReflektiertWert;
     QPushButton* DunkelReflektiert;
-    QSlider* PhiGebrochen;
+    TScrollBar* PhiGebrochen;
     QLabel* PhiGebrochenWert;
     QPushButton* DunkelGebrochen;
     // The readouts: for each beam I⊥, I∥, degree of polarisation, intensity
@@ -87,6 +88,8 @@ public:
     TEllipsenbild* Ellipsen;
     TPhasenflaeche* Phasenbild;
     QPushButton* Schliessen;
+    TAnsage* Ansage;
+    TFokusrahmen* Fokusrahmen;
 
     // The incident light as chosen.
     TEinfall einfall() const;
@@ -101,6 +104,8 @@ private:
     void folgen();
     void anzeigen();
     void dunkelste_stellung(int welcher);
+    // What changed, said once it settled, while this window is in use.
+    void ansagen(const QString& was);
 
     TScrollBar& winkel_;
     TScrollBar& brechzahl_;
@@ -112,6 +117,6 @@ private:
 };
 
 // Analyser and polariser controls: 0.0° to 180.0° in tenths, a key step of 1°
-// and a page of 15°.
+// and a page of 15°; a screen reader hears the degrees.
 inline constexpr int Drehregler_Max = 1800;
 inline constexpr int Drehregler_Teiler = 10;

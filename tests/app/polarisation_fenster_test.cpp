@@ -6,6 +6,7 @@
 #include "app/polarisationsfenster.h"
 #include "optics/anzeige.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zugang.h"
 #include "view/kurvenbild.h"
 #include "view/phasenkurven.h"
 
@@ -139,8 +140,9 @@ TEST_F(Polarisationsfenster, PhasenbildTasteUndKlickStellenDenWinkel)
 
 TEST_F(Polarisationsfenster, FresnelRhombusImPhasenbild)
 {
-    // Glass (1.51) to air on the index grid: 0.66. Near 51° the phase
-    // difference peaks at 46.3° (tan(Δ/2) = cos α √(sin²α − n²) / sin²α).
+    // Glass (1.51) to air on the index grid: 0.66. Near 51° δ∥ runs furthest
+    // ahead of δ⊥, by Δ = 46.3° (tan(Δ/2) = cos α √(sin²α − n²) / sin²α), so
+    // δ⊥ − δ∥ = −46.3°.
     QImage bild(800, 500, QImage::Format_RGB32);
     QPainter maler(&bild);
     phasenkurven_zeichnen(maler, QRectF(0, 0, 800, 500), phasenkurven_berechnen(0.66));
@@ -155,9 +157,10 @@ TEST_F(Polarisationsfenster, FresnelRhombusImPhasenbild)
         }
         return false;
     };
-    EXPECT_TRUE(lila_bei(46.3));
-    EXPECT_FALSE(lila_bei(30));
-    EXPECT_FALSE(lila_bei(60));
+    EXPECT_TRUE(lila_bei(-46.3));
+    EXPECT_FALSE(lila_bei(-30));
+    EXPECT_FALSE(lila_bei(-60));
+    EXPECT_FALSE(lila_bei(46.3));
 }
 
 TEST_F(Polarisationsfenster, JedesBedienelementHatEinenDeutschenNamenMitWert)
@@ -178,6 +181,47 @@ TEST_F(Polarisationsfenster, JedesBedienelementHatEinenDeutschenNamenMitWert)
     EXPECT_NE(phasen.find("Phase senkrecht = 95.3"), std::string::npos) << phasen;
     EXPECT_EQ(phasen.find("\u03B4"), std::string::npos) << phasen;
     EXPECT_NE(p->Phasenbild->accessibleDescription().indexOf(QStringLiteral("Einfallswinkel 60.0")), -1);
+}
+
+TEST_F(Polarisationsfenster, AnsagenNachDerRuheUndDerFokusrahmen)
+{
+    TPolarisationsfenster* p = oeffnen();
+    QApplication::setActiveWindow(p);
+    std::vector<std::string> gesagt;
+    QObject::connect(p->Ansage, &TAnsage::angesagt, [&](const QString& t) { gesagt.push_back(t.toStdString()); });
+    p->PhiReflektiert->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(p->PhiReflektiert, Qt::Key_Right);
+    EXPECT_TRUE(gesagt.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gesagt.empty(); }, 2000));
+    QTest::qWait(2 * TAnsage::Ruhe_ms);
+    // Only where the keys stopped: 4°, and what passes there.
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_EQ(gesagt[0],
+              "Analysator im reflektierten Strahl 4.0 \u00B0, Intensit\u00E4t dahinter " + t(p->Werte[0][3]));
+    // A screen reader gets the degrees, not the raw position.
+    QAccessibleValueInterface* wert = QAccessible::queryAccessibleInterface(p->PhiReflektiert)->valueInterface();
+    ASSERT_NE(wert, nullptr);
+    EXPECT_DOUBLE_EQ(wert->currentValue().toDouble(), 4.0);
+    // The button says where it turned, also when it stood there already:
+    // across the mostly perpendicular reflected light, R∥ / 2 passes.
+    for (int mal = 0; mal < 2; ++mal) {
+        gesagt.clear();
+        p->DunkelReflektiert->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !gesagt.empty(); }, 2000));
+        EXPECT_EQ(gesagt.back(), "Analysator im reflektierten Strahl 0.0 \u00B0, Intensit\u00E4t dahinter 0.0042");
+    }
+
+    // Every control shows the frame while it has the focus.
+    auto* rahmen = p->findChild<TFokusrahmen*>();
+    ASSERT_NE(rahmen, nullptr);
+    int geprueft = 0;
+    for (QWidget* w : p->findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(p) || !w->isEnabled()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(rahmen->Ziel(), w) << w->objectName().toStdString();
+        ++geprueft;
+    }
+    EXPECT_GE(geprueft, 19);
 }
 
 } // namespace
