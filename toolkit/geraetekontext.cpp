@@ -42,7 +42,7 @@ bool ist_schwarz(TColor farbe)
 // areas with it several times faster.
 const QImage& schraffur(TGeraetekontext& dc, QColor farbe)
 {
-    const TColor pinselfarbe = dc.canvas->Brush.Color & 0xFFFFFF;
+    const TColor pinselfarbe = dc.pinsel.Color & 0xFFFFFF;
     if (dc.schraffur.isNull() || dc.schraffur_farbe != pinselfarbe) {
         QImage kachel(256, 8, QImage::Format_ARGB32_Premultiplied);
         kachel.fill(Qt::transparent);
@@ -57,11 +57,13 @@ const QImage& schraffur(TGeraetekontext& dc, QColor farbe)
 
 } // namespace
 
+// Where the recording path starts: each drawing call comes here before it
+// draws (see toolkit/zeichenprotokoll.h for where the record goes from here).
 void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl)
 {
     if (!dc.hat_bild()) return;
-    const TPen& stift = dc.canvas->Pen;
-    const TBrush& pinsel = dc.canvas->Brush;
+    const TPen& stift = dc.stift;
+    const TBrush& pinsel = dc.pinsel;
     QRect kasten;
     if (punkte != nullptr && anzahl > 0) {
         std::int64_t links = punkte[0].x(), rechts = links, oben = punkte[0].y(), unten = oben;
@@ -101,8 +103,8 @@ void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte,
 bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
 {
     if (!dc.hat_bild() || !maler.begin(dc.ziel)) return false;
-    const TPen& stift = dc.canvas->Pen;
-    const TBrush& pinsel = dc.canvas->Brush;
+    const TPen& stift = dc.stift;
+    const TBrush& pinsel = dc.pinsel;
 
     maler.setRenderHint(QPainter::Antialiasing, false);
     // Clipping to the image changes no pixel, but with a clip rectangle in
@@ -130,8 +132,8 @@ bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
 
 bool stift_wirkungslos(const TGeraetekontext& dc)
 {
-    const TPen& stift = dc.canvas->Pen;
-    const TBrush& pinsel = dc.canvas->Brush;
+    const TPen& stift = dc.stift;
+    const TBrush& pinsel = dc.pinsel;
     const bool luecken_maskieren = stift.Style != psSolid && pinsel.Style == bsSolid && !ist_schwarz(pinsel.Color);
     return stift.Mode == pmMaskNotPen && ist_schwarz(stift.Color) && !luecken_maskieren;
 }

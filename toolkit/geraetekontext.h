@@ -2,9 +2,12 @@
 // handling that the canvas and the raw raster calls share.
 #pragma once
 
-#include "toolkit/grafik.h"
+#include "toolkit/punkt.h"
+#include "toolkit/zeichenmittel.h"
+#include "toolkit/zeichenprotokoll.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 
@@ -12,18 +15,23 @@
 #include <memory>
 #include <vector>
 
+class TAnzeige;
+
 // The kinds of drawing call in a TZeichenprotokoll.
 enum TAufrufart { apLinie = 1, apPolygon, apLinienzug, apRechteck };
 
 struct TGeraetekontext {
-    TGeraetekontext(TCanvas* canvas_, QImage* ziel_, std::function<void()> nach_zeichnen_)
-        : canvas(canvas_), ziel(ziel_), nach_zeichnen(std::move(nach_zeichnen_))
+    // `stift_` and `pinsel_` are the canvas's, which outlives its context.
+    TGeraetekontext(const TPen& stift_, const TBrush& pinsel_, QImage* ziel_, std::function<void()> nach_zeichnen_)
+        : stift(stift_), pinsel(pinsel_), ziel(ziel_), nach_zeichnen(std::move(nach_zeichnen_))
     {
         // What the image held before it was given to the canvas is unknown.
         protokoll.unbestimmt_machen();
     }
 
-    TCanvas* canvas;
+    // The pen and brush in force, as the canvas's code has set them.
+    const TPen& stift;
+    const TBrush& pinsel;
     QImage* ziel;
     std::function<void()> nach_zeichnen;
     // A window's canvas has no image but passes copies on to this.

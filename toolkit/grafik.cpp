@@ -5,11 +5,11 @@
 #include <algorithm>
 
 TCanvas::TCanvas(QImage* ziel, std::function<void()> nach_zeichnen)
-    : kontext_(std::make_unique<TGeraetekontext>(this, ziel, std::move(nach_zeichnen)))
+    : kontext_(std::make_unique<TGeraetekontext>(Pen, Brush, ziel, std::move(nach_zeichnen)))
 {
 }
 
-TCanvas::TCanvas(TAnzeige* anzeige) : kontext_(std::make_unique<TGeraetekontext>(this, nullptr, nullptr))
+TCanvas::TCanvas(TAnzeige* anzeige) : kontext_(std::make_unique<TGeraetekontext>(Pen, Brush, nullptr, nullptr))
 {
     kontext_->anzeige = anzeige;
 }

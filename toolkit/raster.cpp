@@ -2,6 +2,7 @@
 // image memory directly: they run on every full redraw of a large bitmap and
 // must cost no more than a plain fill and a plain copy.
 #include "toolkit/geraetekontext.h"
+#include "toolkit/grafik.h"
 
 #include <QRect>
 
@@ -36,7 +37,7 @@ bool Polyline(HDC dc, const TPoint* punkte, int anzahl)
     aufruf_aufnehmen(*dc, apLinienzug, punkte, anzahl);
     QPainter maler;
     if (!stift_wirkungslos(*dc) && maler_oeffnen(maler, *dc)) {
-        linienzug_zeichnen(maler, punkte, anzahl, false, dc->canvas->Pen.Width);
+        linienzug_zeichnen(maler, punkte, anzahl, false, dc->stift.Width);
         maler.end();
     }
     dc->gezeichnet();

@@ -1,4 +1,4 @@
-#include "toolkit/grafik.h"
+#include "toolkit/zeichenprotokoll.h"
 
 #include <algorithm>
 
