@@ -37,8 +37,9 @@ public:
     virtual QSize Groesse() const = 0;
     // `quelle_rechteck` of `quelle` now shows at `ziel_ort`; outside
     // `geaendert` (in the target's coordinates) the window already shows it.
-    // `quelle` stays valid as long as the weak pointer does.
-    virtual void kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
+    // `quelle` stays valid as long as the weak pointer does; its pixels are
+    // read through bild_lesen.
+    virtual void kopie_zeigen(std::weak_ptr<TGeraetekontext> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
                               const QRegion& geaendert) = 0;
 };
 
@@ -72,6 +73,11 @@ public:
     const TZeichenprotokoll& Protokoll() const;
 
 private:
+    friend class TBitmap;
+    // A bitmap's canvas, which draws a pass only when its picture is read.
+    struct TSpaeter {};
+    TCanvas(QImage* ziel, TSpaeter);
+
     std::unique_ptr<TGeraetekontext> kontext_;
 };
 
@@ -90,6 +96,8 @@ public:
     void setHeight(int hoehe);
 
     TCanvas& Canvas();
+    // The picture after every call so far: what the last pass still owes is
+    // drawn first (see bild_lesen).
     const QImage& Bild() const;
 
 private:
@@ -99,6 +107,11 @@ private:
     QImage bild_;
     TCanvas canvas_;
 };
+
+// The one way to a device's pixels (a null image for a window's canvas). A
+// bitmap draws its pass only when it is needed, so a pointer to its image
+// kept and read later would see an older picture: read it through this.
+const QImage& bild_lesen(HDC quelle);
 
 enum TRasterOp : std::uint32_t {
     WHITENESS = 0x00FF0062,
