@@ -26,6 +26,17 @@
 
 namespace {
 
+// A run that was skipped or failed has no times. Google Benchmark 1.8 replaced
+// the run's error_occurred by skipped (not skipped: the enumeration's zero).
+template <typename TLauf>
+bool ohne_zeiten(const TLauf& run)
+{
+    if constexpr (requires { run.skipped; })
+        return run.skipped != decltype(run.skipped){};
+    else
+        return run.error_occurred;
+}
+
 // Keeps the time per iteration of every run, next to the usual output: the
 // median of the repetitions where there are any, else the plain run.
 class TZeitenMerker : public benchmark::ConsoleReporter {
@@ -36,7 +47,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
+            if (ohne_zeiten(run)) continue;
             const std::string name = run.run_name.str();
             const auto geaendert = run.counters.find("geaendert");
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";

@@ -13,6 +13,7 @@
 class TPanel;
 
 class TScrollBar : public QScrollBar {
+    Q_OBJECT
 public:
     TScrollBar(Qt::Orientation Kind, QWidget* parent);
 

@@ -30,13 +30,16 @@ int position_fuer(double grad)
 // It has the signs ⊥ and ∥ of its own.
 const QString Schrift = QStringLiteral("DejaVu Sans");
 
+// Which value of a curve point a curve shows.
+using TKurvenwertzeiger = double TKurvenwert::*;
+
 // One curve: how it is drawn and which value it shows.
 struct TKurvenart {
     const char* name;
     QColor farbe;
     Qt::PenStyle stil;
     double breite; // in units of the font height
-    double TKurvenwert::*wert;
+    TKurvenwertzeiger wert;
 };
 
 const TKurvenart Kurvenarten[] = {

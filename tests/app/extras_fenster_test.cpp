@@ -91,7 +91,7 @@ TEST_F(Extrafenster, CurvesWindowIsItsOwnResizableWindowAboveTheMainWindow)
     EXPECT_GT(k->maximumWidth(), groesser.width());
     // Not modal: the main window's scrollbar still takes its keys, and the
     // plot follows.
-    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(aktivieren(form_.get()));
     form_->ScrollBar1->setFocus();
     QTest::keyClick(form_->ScrollBar1, Qt::Key_Down);
     EXPECT_EQ(form_->ScrollBar1->Position(), 451);
@@ -365,9 +365,10 @@ TEST_F(Extrafenster, BlueLightGetsTheHigherIndex)
 TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
 {
     TStoffefenster* s = stoffe_oeffnen();
+    using TKnopf = QPushButton* TStoffefenster::*;
     const struct {
         int zeile;
-        QPushButton* TStoffefenster::*knopf;
+        TKnopf knopf;
         const char* meldung;
         int position;
     } faelle[] = {
@@ -415,7 +416,7 @@ TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
 TEST_F(Extrafenster, MaterialsWindowByKeyboard)
 {
     TStoffefenster* s = stoffe_oeffnen();
-    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(aktivieren(s));
     s->Wellenlaenge->setFocus();
     // Access keys reach the list and the buttons; arrows choose.
     QTest::keyClick(s, Qt::Key_S, Qt::AltModifier);

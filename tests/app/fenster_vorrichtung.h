@@ -52,6 +52,14 @@ inline TFenstermasse masse_648()
     return maximiert(648, 488);
 }
 
+// Makes a shown window the active one, as a click on it would, and waits
+// until the platform says so: keys go to the active window's focus widget.
+[[nodiscard]] inline bool aktivieren(QWidget* fenster)
+{
+    fenster->activateWindow();
+    return QTest::qWaitForWindowActive(fenster);
+}
+
 class FensterVorrichtung : public testing::Test {
 protected:
     void erzeugen(TFenstermasse masse = masse_648())
@@ -64,8 +72,7 @@ protected:
     {
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(aktivieren(form_.get()));
         QCoreApplication::processEvents();
     }
 

@@ -20,8 +20,7 @@ protected:
         viewer_.besitzer_setzen(form_.get());
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(aktivieren(form_.get()));
     }
 
     THilfefenster viewer_{hilfeverzeichnisse(QCoreApplication::applicationDirPath())};

@@ -67,7 +67,7 @@ TEST_F(Kurvenbild, MarkenTragenDieWinkelDerOptik)
 {
     for (const int position : {133, 150, 67, 50, 301, 100, 2}) {
         const double n = position / 100.0;
-        const std::string name = "k" + std::to_string(position) + ".svg";
+        const std::string name = QStringLiteral("k%1.svg").arg(position).toStdString();
         const auto lauf = zeichnen({"--index", brechzahl_text(n)}, name);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         EXPECT_EQ(lauf.ausgabe, "");

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-const TStoff& stoff(const std::string& name)
+const TStoff& stoff(std::string_view name)
 {
     for (const TStoff& s : stoffe())
         if (name == s.Name) return s;
