@@ -50,8 +50,9 @@ void TCanvas::ziel_setzen(QImage* ziel, bool weiss)
     kontext_->protokoll.leeren();
     if (!weiss) kontext_->protokoll.unbestimmt_machen();
     // Nothing recorded drew the new image: the next pass draws all of it.
+    // A bitmap's new image is made white only then, when it is first read.
     kontext_->gehalten.unbestimmt_machen();
-    kontext_->ausstehend = false;
+    kontext_->ausstehend = weiss && kontext_->aufschieben;
 }
 
 const TZeichenprotokoll& TCanvas::Protokoll() const
@@ -78,12 +79,11 @@ int TBitmap::Height() const
 
 namespace {
 
+// Left as allocated: the canvas makes it white before it is first read.
 QImage neues_bild(int breite, int hoehe)
 {
     if (breite <= 0 || hoehe <= 0) return QImage();
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(0xFFFFFFFFu);
-    return bild;
+    return QImage(breite, hoehe, QImage::Format_RGB32);
 }
 
 } // namespace

@@ -66,7 +66,8 @@ public:
     HDC Handle();
 
     // Point the canvas at another image (a bitmap that was resized); `weiss`
-    // when that image is all white, as after a full clear.
+    // when that image is to count as all white, as after a full clear (a
+    // bitmap makes its new image white when it is first read).
     void ziel_setzen(QImage* ziel, bool weiss = false);
 
     // The drawing calls on the image since its last full clear.
