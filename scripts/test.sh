@@ -3,12 +3,13 @@
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 bash "$root/scripts/deps.sh"
 # The layout of the code, before anything is built.
 bash "$root/scripts/format.sh" --check
 
-bash "$root/scripts/build.sh" "$root/build"
+# A tree that scripts/run.sh began gets its tests now.
+bash "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 # The same build installed, validated and packaged as a Debian package.
 bash "$root/scripts/paket.sh" "$root/build"
