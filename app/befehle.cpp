@@ -65,77 +65,31 @@ void THauptform::ScrollBar2Change(QObject*)
     bild_beschreiben();
 }
 
-void THauptform::Button1Click(QObject*)
-{
-    drehung_erhoehen(Drehung_x, Drehbereich_x);
-    szene_zeichnen(*Hauptform);
-}
+// The view buttons, one row each under the handler name the window's wiring
+// connects it to: a click makes the button's one step of the view (limits in
+// view/ansichtsschritte.h), then draws the picture alone again; the optics
+// and the readouts stay as they are.
+#define ANSICHTSKNOPF(Handler, Schritt)                                                                                \
+    void THauptform::Handler(QObject*)                                                                                 \
+    {                                                                                                                  \
+        Schritt;                                                                                                       \
+        szene_zeichnen(*Hauptform);                                                                                    \
+    }
 
-void THauptform::Button2Click(QObject*)
-{
-    drehung_verringern(Drehung_x, Drehbereich_x);
-    szene_zeichnen(*Hauptform);
-}
+ANSICHTSKNOPF(Button1Click, drehung_erhoehen(Drehung_x, Drehbereich_x))
+ANSICHTSKNOPF(Button2Click, drehung_verringern(Drehung_x, Drehbereich_x))
+ANSICHTSKNOPF(Button3Click, drehung_erhoehen(Drehung_y, Drehbereich_y))
+ANSICHTSKNOPF(Button4Click, drehung_verringern(Drehung_y, Drehbereich_y))
+ANSICHTSKNOPF(Button5Click, drehung_erhoehen(Drehung_z, Drehbereich_z))
+ANSICHTSKNOPF(Button6Click, drehung_verringern(Drehung_z, Drehbereich_z))
+ANSICHTSKNOPF(BitBtn9Click, verschieben(Verschiebung_y, +1))
+ANSICHTSKNOPF(BitBtn10Click, verschieben(Verschiebung_x, -1))
+ANSICHTSKNOPF(BitBtn11Click, verschieben(Verschiebung_x, +1))
+ANSICHTSKNOPF(BitBtn12Click, verschieben(Verschiebung_y, -1))
+ANSICHTSKNOPF(BitBtn1Click, groesse_erhoehen())
+ANSICHTSKNOPF(BitBtn2Click, groesse_verringern())
 
-void THauptform::Button3Click(QObject*)
-{
-    drehung_erhoehen(Drehung_y, Drehbereich_y);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::Button4Click(QObject*)
-{
-    drehung_verringern(Drehung_y, Drehbereich_y);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::Button5Click(QObject*)
-{
-    drehung_erhoehen(Drehung_z, Drehbereich_z);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::Button6Click(QObject*)
-{
-    drehung_verringern(Drehung_z, Drehbereich_z);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::BitBtn9Click(QObject*)
-{
-    verschieben(Verschiebung_y, +1);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::BitBtn10Click(QObject*)
-{
-    verschieben(Verschiebung_x, -1);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::BitBtn11Click(QObject*)
-{
-    verschieben(Verschiebung_x, +1);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::BitBtn12Click(QObject*)
-{
-    verschieben(Verschiebung_y, -1);
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::BitBtn1Click(QObject*)
-{
-    groesse_erhoehen();
-    szene_zeichnen(*Hauptform);
-}
-
-void THauptform::BitBtn2Click(QObject*)
-{
-    groesse_verringern();
-    szene_zeichnen(*Hauptform);
-}
+#undef ANSICHTSKNOPF
 
 void THauptform::Neu1Click(QObject*)
 {

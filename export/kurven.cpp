@@ -3,6 +3,7 @@
 
 #include "export/befehle.h"
 #include "export/meldung.h"
+#include "export/optionen.h"
 #include "export/werte.h"
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
@@ -25,21 +26,8 @@ namespace {
 
 const char* const name = "lumirax-export plot";
 
-constexpr Regler Winkel{"--angle", Winkelwerte.einheit, Winkelwerte.bereich};
-constexpr Regler Brechzahl{"--index", Brechzahlwerte.einheit, Brechzahlwerte.bereich};
-
-// The sizes the picture command accepts.
-constexpr long Kleinste_Breite = 64, Groesste_Breite = 7680;
-constexpr long Kleinste_Hoehe = 64, Groesste_Hoehe = 4320;
 constexpr long Vorgabe_Breite = 800;
 constexpr long Vorgabe_Hoehe = 500;
-
-bool groesse_lesen(const std::string& text, long& breite, long& hoehe)
-{
-    const auto x = text.find('x');
-    return x != std::string::npos && ganzzahl_lesen(text.substr(0, x), Kleinste_Breite, Groesste_Breite, breite) &&
-           ganzzahl_lesen(text.substr(x + 1), Kleinste_Hoehe, Groesste_Hoehe, hoehe);
-}
 
 // The shared writer: regular files replaced only on success, devices and
 // pipes written in place; returns the exit status.
@@ -73,100 +61,57 @@ struct Auftrag {
     Format format = Format::png;
 };
 
-// The ranges come from the controls, so the text cannot drift from what the
-// options accept.
-std::string hilfe()
+// The options, writing into `auftrag`. The ranges in the help come from the
+// controls, so the text cannot drift from what the options accept.
+TBefehl befehl_fuer(Auftrag& auftrag)
 {
     const TRegler& w = Winkelregler;
     const TRegler& n = Brechzahlregler;
-    char text[2048];
-    std::snprintf(text, sizeof text,
-                  "Usage: lumirax-export plot --index N [--angle DEG] [--size WxH] -o FILE\n"
-                  "\n"
-                  "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
-                  "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
-                  "program computes them, with the Brewster angle and (for N below 1) the\n"
-                  "critical angle marked. The file's extension chooses the format: .png or .svg.\n"
-                  "\n"
-                  "  --index N    refractive index of the second medium, %s to %s in steps\n"
-                  "               of %s\n"
-                  "  --angle DEG  a cursor at this angle of incidence, %s to %s in steps of %s,\n"
-                  "               with the four values beside it as the readouts show them\n"
-                  "  --size WxH   size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)\n"
-                  "  -o FILE      the PNG or SVG file to write\n"
-                  "  --help       this text\n",
-                  wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(n, n.Min).c_str(),
-                  wert_text(n, n.Max).c_str(), wert_text(n, n.SmallChange).c_str(), wert_text(w, w.Min).c_str(),
-                  wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str(), Kleinste_Breite, Groesste_Breite,
-                  Kleinste_Hoehe, Groesste_Hoehe, Vorgabe_Breite, Vorgabe_Hoehe);
-    return text;
-}
-
-// Reads the options into `auftrag`; returns 0 to go on, -1 after --help,
-// otherwise the exit status with the message already printed.
-int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
-{
-    std::string fehler;
-    bool mit_datei = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            if (ausgeben(hilfe())) return -1;
-            melden(name, "writing the help text failed");
-            return 1;
-        }
-        if (option != "--index" && option != "--angle" && option != "--size" && option != "-o") {
-            melden(name, "unknown option '" + option + "'; try --help");
-            return 2;
-        }
-        if (i + 1 >= argc) {
-            melden(name, option + " needs a value; try --help");
-            return 2;
-        }
-        const std::string wert = argv[++i];
-        if (sieht_wie_option_aus(wert)) {
-            melden(name, option + " needs a value, not the option '" + wert + "'; try --help");
-            return 2;
-        }
-        bool gut = true;
-        int position = 0;
-        if (option == "--index") {
-            gut = position_lesen(wert, Brechzahl, position, fehler);
-            auftrag.brechzahl_position = position;
-        } else if (option == "--angle") {
-            gut = position_lesen(wert, Winkel, position, fehler);
-            auftrag.winkel_position = position;
-        } else if (option == "--size") {
-            gut = groesse_lesen(wert, auftrag.breite, auftrag.hoehe);
-            if (!gut)
-                fehler = "--size: '" + wert + "' is not WxH with W " + std::to_string(Kleinste_Breite) + " to " +
-                         std::to_string(Groesste_Breite) + " and H " + std::to_string(Kleinste_Hoehe) + " to " +
-                         std::to_string(Groesste_Hoehe);
-        } else if (wert.empty()) {
-            gut = false;
-            fehler = "-o: the file name is empty";
-        } else if (const auto format = format_fuer(wert)) {
-            auftrag.datei = wert;
-            auftrag.format = *format;
-            mit_datei = true;
-        } else {
-            gut = false;
-            fehler = "-o: '" + wert + "' ends neither in .png nor in .svg";
-        }
-        if (!gut) {
-            melden(name, fehler);
-            return 2;
-        }
-    }
-    if (!auftrag.brechzahl_position) {
-        melden(name, "missing --index N; try --help");
-        return 2;
-    }
-    if (!mit_datei) {
-        melden(name, "missing -o FILE.png or -o FILE.svg; try --help");
-        return 2;
-    }
-    return 0;
+    const auto position = [](const Regler& regler, std::optional<int>& ziel) {
+        return [&regler, &ziel](const std::string& wert) {
+            std::string fehler;
+            int gelesen = 0;
+            position_lesen(wert, regler, gelesen, fehler);
+            ziel = gelesen;
+            return fehler;
+        };
+    };
+    return {
+        name,
+        formatiert("Usage: lumirax-export plot --index N [--angle DEG] [--size WxH] -o FILE\n"
+                   "\n"
+                   "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
+                   "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
+                   "program computes them, with the Brewster angle and (for N below 1) the\n"
+                   "critical angle marked. The file's extension chooses the format: .png or .svg.\n"
+                   "\n",
+                   wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str()),
+        {
+            {"--index", "N",
+             formatiert("refractive index of the second medium, %s to %s in steps\nof %s", wert_text(n, n.Min).c_str(),
+                        wert_text(n, n.Max).c_str(), wert_text(n, n.SmallChange).c_str()),
+             position(Einzelbrechzahl, auftrag.brechzahl_position), "--index N"},
+            {"--angle", "DEG",
+             formatiert("a cursor at this angle of incidence, %s to %s in steps of %s,\nwith the four values beside "
+                        "it as the readouts show them",
+                        wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str()),
+             position(Einzelwinkel, auftrag.winkel_position)},
+            {"--size", "WxH",
+             formatiert("size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)", Breiten.kleinste,
+                        Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe),
+             [&auftrag](const std::string& wert) { return groesse_lesen(wert, auftrag.breite, auftrag.hoehe); }},
+            {"-o", "FILE", "the PNG or SVG file to write",
+             [&auftrag](const std::string& wert) {
+                 if (wert.empty()) return std::string("-o: the file name is empty");
+                 const auto format = format_fuer(wert);
+                 if (!format) return "-o: '" + wert + "' ends neither in .png nor in .svg";
+                 auftrag.datei = wert;
+                 auftrag.format = *format;
+                 return std::string();
+             },
+             "-o FILE.png or -o FILE.svg"},
+        },
+    };
 }
 
 } // namespace
@@ -174,8 +119,8 @@ int auftrag_lesen(int argc, char** argv, Auftrag& auftrag)
 int kurven_ausgeben(int argc, char** argv)
 {
     Auftrag auftrag;
-    const int status = auftrag_lesen(argc, argv, auftrag);
-    if (status != 0) return status < 0 ? 0 : status;
+    const TGelesen gelesen = optionen_lesen(befehl_fuer(auftrag), argc, argv);
+    if (gelesen.beendet()) return gelesen.status;
 
     // Text needs a GUI application; the plot needs no display. Qt's notes on
     // its set-up would break the rule that a successful run prints nothing.

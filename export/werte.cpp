@@ -144,3 +144,32 @@ bool ganzzahl_lesen(const std::string& text, long kleinste, long groesste, long&
 {
     return ganzzahl_lesart(text, kleinste, groesste, wert) == Lesart::gut;
 }
+
+std::string bereich_text(const Bereich& bereich)
+{
+    return std::to_string(bereich.kleinste) + " to " + std::to_string(bereich.groesste);
+}
+
+bool ganzzahlen_lesen(const std::string& text, char trenner, const Bereich* bereiche, int anzahl, long* werte)
+{
+    std::size_t anfang = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        const std::size_t ende = i + 1 < anzahl ? text.find(trenner, anfang) : text.size();
+        if (ende == std::string::npos) return false;
+        if (!ganzzahl_lesen(text.substr(anfang, ende - anfang), bereiche[i].kleinste, bereiche[i].groesste, werte[i]))
+            return false;
+        anfang = ende + 1;
+    }
+    return true;
+}
+
+std::string groesse_lesen(const std::string& text, long& breite, long& hoehe)
+{
+    const Bereich bereiche[2] = {Breiten, Hoehen};
+    long groesse[2] = {};
+    if (!ganzzahlen_lesen(text, 'x', bereiche, 2, groesse))
+        return "--size: '" + text + "' is not WxH with W " + bereich_text(Breiten) + " and H " + bereich_text(Hoehen);
+    breite = groesse[0];
+    hoehe = groesse[1];
+    return {};
+}

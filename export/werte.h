@@ -16,6 +16,10 @@ struct Regler {
 
 inline constexpr Regler Winkelwerte{"--angles", "°", Winkelregler};
 inline constexpr Regler Brechzahlwerte{"--indices", "", Brechzahlregler};
+// One angle or index, as the picture and the plot take it: the scrollbars'
+// grids under their own option names.
+inline constexpr Regler Einzelwinkel{"--angle", Winkelwerte.einheit, Winkelwerte.bereich};
+inline constexpr Regler Einzelbrechzahl{"--index", Brechzahlwerte.einheit, Brechzahlwerte.bereich};
 
 // The value at `position` of a control, in its shortest form ("0.1", "90").
 std::string wert_text(const TRegler& regler, int position);
@@ -40,3 +44,23 @@ bool positionen_lesen(const std::string& text, const Regler& regler, std::vector
 // Never neben_dem_raster: a fraction is keine_zahl here.
 Lesart ganzzahl_lesart(const std::string& text, long kleinste, long groesste, long& wert);
 bool ganzzahl_lesen(const std::string& text, long kleinste, long groesste, long& wert);
+
+// A range of whole numbers, both ends included.
+struct Bereich {
+    long kleinste;
+    long groesste;
+};
+
+// "64 to 7680".
+std::string bereich_text(const Bereich& bereich);
+
+// The sizes in pixels the picture and the plot accept.
+inline constexpr Bereich Breiten{64, 7680};
+inline constexpr Bereich Hoehen{64, 4320};
+
+// Whole numbers separated by `trenner`, one per range.
+bool ganzzahlen_lesen(const std::string& text, char trenner, const Bereich* bereiche, int anzahl, long* werte);
+
+// The value of --size, WxH within Breiten and Hoehen; sets both only when
+// good. Returns the message, empty when good.
+std::string groesse_lesen(const std::string& text, long& breite, long& hoehe);

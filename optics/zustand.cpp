@@ -67,11 +67,11 @@ void grundeinstellung()
     Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
     Groesse = Groesse_Basis;
     Betrachterabstand = 3000;
-    Drehung_x = 10;
-    Drehung_y = -65;
-    Drehung_z = -10;
-    Verschiebung_x = 0;
-    Verschiebung_y = -50;
+    Drehung_x = Drehung_x_Vorgabe;
+    Drehung_y = Drehung_y_Vorgabe;
+    Drehung_z = Drehung_z_Vorgabe;
+    Verschiebung_x = Verschiebung_x_Vorgabe;
+    Verschiebung_y = Verschiebung_y_Vorgabe;
     Verschiebung_z = 0;
     Block_halbe_Laenge = 8;
     Block_Tiefe = 3;

@@ -47,6 +47,14 @@ extern double Verschiebung_y;
 extern double Verschiebung_z;
 extern double Betrachterabstand;
 
+// The default view that grundeinstellung sets; texts that name the defaults
+// read them here, without changing the view.
+inline constexpr std::int16_t Drehung_x_Vorgabe = 10;
+inline constexpr std::int16_t Drehung_y_Vorgabe = -65;
+inline constexpr std::int16_t Drehung_z_Vorgabe = -10;
+inline constexpr double Verschiebung_x_Vorgabe = 0;
+inline constexpr double Verschiebung_y_Vorgabe = -50;
+
 // Dimensions of the drawn scene, in scene units.
 extern double Block_halbe_Laenge;
 extern double Block_Tiefe;

@@ -122,18 +122,40 @@ void strich(const TVektor& a, const TVektor& b)
     linie_zeichnen(a.x, a.y, a.z, b.x, b.y, b.z);
 }
 
-} // namespace
+// What a pass derives from the state before it draws: the three wave-front
+// squares and which of the outgoing waves exist.
+struct TWellen {
+    double W; // half the side of a square across the plane of incidence
+    TWellenfront einfallend;
+    TWellenfront reflektiert;
+    TWellenfront gebrochen;
+    bool mit_reflexion;
+    bool mit_brechung;
+};
 
-void szene_zeichnen(TFensterflaeche& Form)
+// What sets the refracted and the reflected wave apart.
+struct TAusgehendeWelle {
+    const TWellenfront& front;
+    TColor strahlfarbe;
+    double strahlende_x; // the ray runs from the point of incidence to here
+    double strahlende_y;
+    TBrushStyle frontmuster; // of the square's front half, in white
+    TColor feldfarbe;
+    double faktor_parallel; // the amplitude coefficients
+    double faktor_senkrecht;
+    TVektor& feld_parallel; // receive the scaled field components
+    TVektor& feld_senkrecht;
+};
+
+void bild_leeren(TCanvas& canvas)
 {
-    TCanvas& canvas = Bildpuffer->Canvas();
-    TPen& Pen = canvas.Pen;
-    TBrush& Brush = canvas.Brush;
-
-    // 1. Clear.
     PatBlt(canvas.Handle(), 0, 0, Bildpuffer->Width(), Bildpuffer->Height(), WHITENESS);
+}
 
-    // 2. Derived quantities, the factors in the order they are written.
+// The ray extents into the module's variables and the squares from them, the
+// factors in the order they are written.
+TWellen wellen_berechnen()
+{
     Einfall_x = Strahllaenge * std::sin(Einfallswinkel);
     Einfall_y = Strahllaenge * std::cos(Einfallswinkel);
     const double W = Strahllaenge / 6;
@@ -147,148 +169,180 @@ void szene_zeichnen(TFensterflaeche& Form)
     const TVektor Brechung_Ansatz{Brechung_x / 10 * 4, Brechung_y / 10 * 4, 0.0};
 
     const TVektor D{0.0, 0.0, W};
-    const TWellenfront einfallend{Einfall_Ansatz, Einfall_quer, D, true};
-    const TWellenfront reflektiert{Reflexion_Ansatz, Reflexion_quer, D, false};
-    const TWellenfront gebrochen{Brechung_Ansatz, Brechung_quer, D, false};
+    return {W,
+            {Einfall_Ansatz, Einfall_quer, D, true},
+            {Reflexion_Ansatz, Reflexion_quer, D, false},
+            {Brechung_Ansatz, Brechung_quer, D, false},
+            rel_Brechzahl != 1.0,
+            Brechungswinkel < Pi_halbe || rel_Brechzahl == 1.0};
+}
 
-    const bool mit_reflexion = rel_Brechzahl != 1.0;
-    const bool mit_brechung = Brechungswinkel < Pi_halbe || rel_Brechzahl == 1.0;
-
+// The block of the second medium: solid when denser, hatched otherwise.
+void block_zeichnen(TCanvas& canvas)
+{
     const double BHL = Block_halbe_Laenge;
     const double BT = Block_Tiefe;
     const double BHB = Block_halbe_Breite;
-    const double EHL = Ebene_halbe_Laenge;
-    const double EH = Ebene_Hoehe;
-    const double Ez = Ebene_z;
-
-    // 3. Block of the second medium: solid when denser, hatched otherwise.
-    Pen.Mode = pmCopy;
-    Pen.Color = clBlack;
-    Brush.Color = clAqua;
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clAqua;
     if (rel_Brechzahl <= 1.0) {
-        Brush.Style = bsDiagCross;
+        canvas.Brush.Style = bsDiagCross;
     }
     viereck_fuellen(canvas, {BHL, 0, -BHB}, {BHL, 0, BHB}, {BHL, -BT, BHB}, {BHL, -BT, -BHB});
     viereck_fuellen(canvas, {-BHL, 0, BHB}, {BHL, 0, BHB}, {BHL, -BT, BHB}, {-BHL, -BT, BHB});
     viereck_fuellen(canvas, {-BHL, 0, -BHB}, {BHL, 0, -BHB}, {BHL, 0, BHB}, {-BHL, 0, BHB});
+}
 
-    // 4. Rear halves of the squares, dotted; the white solid brush fills the gaps.
-    Brush.Style = bsSolid;
-    Brush.Color = clWhite;
-    Pen.Mode = pmCopy;
-    Pen.Style = psDot;
-    hintere_haelfte_zeichnen(canvas, einfallend);
-    if (mit_reflexion) {
-        hintere_haelfte_zeichnen(canvas, reflektiert);
+// The rear halves of the squares, dotted; the white solid brush fills the gaps.
+void hintere_haelften_zeichnen(TCanvas& canvas, const TWellen& wellen)
+{
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clWhite;
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Style = psDot;
+    hintere_haelfte_zeichnen(canvas, wellen.einfallend);
+    if (wellen.mit_reflexion) {
+        hintere_haelfte_zeichnen(canvas, wellen.reflektiert);
     }
-    if (mit_brechung) {
-        hintere_haelfte_zeichnen(canvas, gebrochen);
+    if (wellen.mit_brechung) {
+        hintere_haelfte_zeichnen(canvas, wellen.gebrochen);
     }
+}
 
-    // 5. Surface normal.
-    Pen.Style = psDashDot;
-    Pen.Color = clBlack;
-    linie_zeichnen(0, EH / 2, 0, 0, -EH / 3, 0);
+void lot_zeichnen(TCanvas& canvas)
+{
+    canvas.Pen.Style = psDashDot;
+    canvas.Pen.Color = clBlack;
+    linie_zeichnen(0, Ebene_Hoehe / 2, 0, 0, -Ebene_Hoehe / 3, 0);
+}
 
-    // 6. Plane of incidence: masking with grey halves what lies beneath; the
-    //    black pen masks nothing, so the plane has no visible border.
-    Brush.Color = clGray;
-    Pen.Style = psSolid;
-    Pen.Mode = pmMaskNotPen;
+// The plane of incidence: masking with grey halves what lies beneath; the
+// black pen masks nothing, so the plane has no visible border.
+void einfallsebene_zeichnen(TCanvas& canvas)
+{
+    const double EHL = Ebene_halbe_Laenge;
+    const double EH = Ebene_Hoehe;
+    const double Ez = Ebene_z;
+    canvas.Brush.Color = clGray;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Mode = pmMaskNotPen;
     viereck_fuellen(canvas, {-EHL, 0, Ez}, {EHL, 0, Ez}, {EHL, EH, Ez}, {-EHL, EH, Ez});
+}
 
-    // 7. Incident ray.
-    Pen.Mode = pmCopy;
-    Pen.Width = 2;
-    Pen.Color = clFuchsia;
+// The field at a square's centre: its two components, each with its head
+// spread along the other unscaled one, and their resultant.
+void feld_zeichnen(const TWellenfront& front, double W, const TVektor& parallel, const TVektor& senkrecht)
+{
+    Ansatzpunkt = front.A;
+    Feld_parallel = front.Q;
+    Feld_senkrecht = {0.0, 0.0, -W};
+    vektor_zeichnen(Ansatzpunkt, parallel, Feld_senkrecht);
+    vektor_zeichnen(Ansatzpunkt, senkrecht, Feld_parallel);
+    resultierende_zeichnen(Ansatzpunkt, parallel, senkrecht, Feld_parallel, Feld_senkrecht);
+}
+
+// The incident ray, the front half of its square and its field.
+void einfallende_welle_zeichnen(TCanvas& canvas, const TWellen& wellen)
+{
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = clFuchsia;
     pfeil_zeichnen(-Einfall_x, Einfall_y, 0, 0, 0, 0);
 
-    // 8. Front half of the incident square.
-    Pen.Width = 1;
-    Brush.Style = bsSolid;
-    Pen.Color = clBlack;
-    Brush.Color = clWhite;
-    vordere_haelfte_zeichnen(canvas, einfallend);
+    canvas.Pen.Width = 1;
+    canvas.Brush.Style = bsSolid;
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+    vordere_haelfte_zeichnen(canvas, wellen.einfallend);
 
-    // 9. Incident field.
-    Pen.Mode = pmCopy;
-    Pen.Width = 2;
-    Pen.Color = clRed;
-    Ansatzpunkt = Einfall_Ansatz;
-    Feld_parallel = Einfall_quer;
-    Feld_senkrecht = {0.0, 0.0, -W};
-    vektor_zeichnen(Ansatzpunkt, Feld_parallel, Feld_senkrecht);
-    vektor_zeichnen(Ansatzpunkt, Feld_senkrecht, Feld_parallel);
-    resultierende_zeichnen(Ansatzpunkt, Feld_parallel, Feld_senkrecht, Feld_parallel, Feld_senkrecht);
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = clRed;
+    const TWellenfront& f = wellen.einfallend;
+    feld_zeichnen(f, wellen.W, f.Q, {0.0, 0.0, -wellen.W});
+}
 
-    // 10. Field label: an arrow over a slanted capital E, in the incident square.
-    Ansatzpunkt = im_einfallsquadrat(Einfall_Ansatz, Einfall_quer, D, 0.8, 0.55);
-    Feld_senkrecht = {0.0, 0.0, -W * 0.4};
-    Feld_parallel = Einfall_quer;
+// The field's label: an arrow over a slanted capital E, in the incident
+// square, with the field's pen.
+void feldbeschriftung_zeichnen(TCanvas& canvas, const TWellen& wellen)
+{
+    const TWellenfront& f = wellen.einfallend;
+    const auto e_punkt = [&](double u, double w) { return im_einfallsquadrat(f.A, f.Q, f.D, u, w); };
+    Ansatzpunkt = e_punkt(0.8, 0.55);
+    Feld_senkrecht = {0.0, 0.0, -wellen.W * 0.4};
+    Feld_parallel = f.Q;
     vektor_zeichnen(Ansatzpunkt, Feld_senkrecht, Feld_parallel);
-    const auto e_punkt = [&](double u, double w) { return im_einfallsquadrat(Einfall_Ansatz, Einfall_quer, D, u, w); };
     strich(e_punkt(0.7, 0.46), e_punkt(0.7, 0.16));
     strich(e_punkt(0.55, 0.48), e_punkt(0.55, 0.18));
     strich(e_punkt(0.4, 0.5), e_punkt(0.4, 0.2));
     strich(e_punkt(0.7, 0.46), e_punkt(0.4, 0.5));
-    Pen.Width = 1;
+    canvas.Pen.Width = 1;
+}
 
-    // 11. Refracted wave.
-    if (mit_brechung) {
-        Pen.Mode = pmCopy;
-        Pen.Color = clPurple;
-        Pen.Width = 2;
-        pfeil_zeichnen(0, 0, 0, Brechung_x, Brechung_y, 0);
+// The refracted or the reflected wave: its ray, the front half of its square
+// and its field scaled by the amplitude coefficients.
+void welle_zeichnen(TCanvas& canvas, double W, const TAusgehendeWelle& welle)
+{
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = welle.strahlfarbe;
+    pfeil_zeichnen(0, 0, 0, welle.strahlende_x, welle.strahlende_y, 0);
 
-        // White hatch lines over the block, which shows between them.
-        Pen.Width = 1;
-        Pen.Color = clBlack;
-        Brush.Style = bsDiagCross;
-        vordere_haelfte_zeichnen(canvas, gebrochen);
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = welle.frontmuster;
+    vordere_haelfte_zeichnen(canvas, welle.front);
 
-        Brush.Style = bsSolid;
-        Pen.Mode = pmCopy;
-        Pen.Width = 2;
-        Pen.Color = clMaroon;
-        Ansatzpunkt = Brechung_Ansatz;
-        Feld_parallel = Brechung_quer;
-        Feld_senkrecht = {0.0, 0.0, -W};
-        Feld_parallel_gebrochen = vektor_skalieren(t_parallel, Brechung_quer);
-        Feld_senkrecht_gebrochen = {0.0, 0.0, -W * t_senkrecht};
-        vektor_zeichnen(Ansatzpunkt, Feld_parallel_gebrochen, Feld_senkrecht);
-        vektor_zeichnen(Ansatzpunkt, Feld_senkrecht_gebrochen, Feld_parallel);
-        resultierende_zeichnen(Ansatzpunkt, Feld_parallel_gebrochen, Feld_senkrecht_gebrochen, Feld_parallel,
-                               Feld_senkrecht);
-        Pen.Width = 1;
-    }
+    canvas.Brush.Style = bsSolid;
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = welle.feldfarbe;
+    welle.feld_parallel = vektor_skalieren(welle.faktor_parallel, welle.front.Q);
+    welle.feld_senkrecht = {0.0, 0.0, -W * welle.faktor_senkrecht};
+    feld_zeichnen(welle.front, W, welle.feld_parallel, welle.feld_senkrecht);
+    canvas.Pen.Width = 1;
+}
 
-    // 12. Reflected wave.
-    if (mit_reflexion) {
-        Pen.Mode = pmCopy;
-        Pen.Width = 2;
-        Pen.Color = clFuchsia;
-        pfeil_zeichnen(0, 0, 0, Einfall_x * 2 / 3, Einfall_y * 2 / 3, 0);
+void gebrochene_welle_zeichnen(TCanvas& canvas, const TWellen& wellen)
+{
+    // White hatch lines over the front half: the block shows between them.
+    welle_zeichnen(canvas, wellen.W,
+                   {wellen.gebrochen, clPurple, Brechung_x, Brechung_y, bsDiagCross, clMaroon, t_parallel, t_senkrecht,
+                    Feld_parallel_gebrochen, Feld_senkrecht_gebrochen});
+}
 
-        Pen.Width = 1;
-        Brush.Color = clWhite;
-        Pen.Mode = pmCopy;
-        Pen.Color = clBlack;
-        vordere_haelfte_zeichnen(canvas, reflektiert);
+void reflektierte_welle_zeichnen(TCanvas& canvas, const TWellen& wellen)
+{
+    welle_zeichnen(canvas, wellen.W,
+                   {wellen.reflektiert, clFuchsia, Einfall_x * 2 / 3, Einfall_y * 2 / 3, bsSolid, clRed, r_parallel,
+                    r_senkrecht, Feld_parallel_reflektiert, Feld_senkrecht_reflektiert});
+}
 
-        Pen.Width = 2;
-        Pen.Color = clRed;
-        Ansatzpunkt = Reflexion_Ansatz;
-        Feld_parallel = Reflexion_quer;
-        Feld_senkrecht = {0.0, 0.0, -W};
-        Feld_parallel_reflektiert = vektor_skalieren(r_parallel, Reflexion_quer);
-        Feld_senkrecht_reflektiert = {0.0, 0.0, -W * r_senkrecht};
-        vektor_zeichnen(Ansatzpunkt, Feld_parallel_reflektiert, Feld_senkrecht);
-        vektor_zeichnen(Ansatzpunkt, Feld_senkrecht_reflektiert, Feld_parallel);
-        resultierende_zeichnen(Ansatzpunkt, Feld_parallel_reflektiert, Feld_senkrecht_reflektiert, Feld_parallel,
-                               Feld_senkrecht);
-        Pen.Width = 1;
-    }
-
-    // 13. One block copy, so the window never shows a half-drawn picture.
+// One block copy, so the window never shows a half-drawn picture.
+void bild_zeigen(TFensterflaeche& Form, TCanvas& canvas)
+{
     BitBlt(Form.Canvas().Handle(), 1, 1, Form.Width(), Form.Height(), canvas.Handle(), 1, 1, SRCCOPY);
+}
+
+} // namespace
+
+void szene_zeichnen(TFensterflaeche& Form)
+{
+    TCanvas& canvas = Bildpuffer->Canvas();
+    bild_leeren(canvas);
+    const TWellen wellen = wellen_berechnen();
+    block_zeichnen(canvas);
+    hintere_haelften_zeichnen(canvas, wellen);
+    lot_zeichnen(canvas);
+    einfallsebene_zeichnen(canvas);
+    einfallende_welle_zeichnen(canvas, wellen);
+    feldbeschriftung_zeichnen(canvas, wellen);
+    if (wellen.mit_brechung) {
+        gebrochene_welle_zeichnen(canvas, wellen);
+    }
+    if (wellen.mit_reflexion) {
+        reflektierte_welle_zeichnen(canvas, wellen);
+    }
+    bild_zeigen(Form, canvas);
 }
