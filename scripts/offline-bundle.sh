@@ -36,8 +36,10 @@ fi
 chroot_pruefen
 command -v dpkg-scanpackages >/dev/null || { echo "offline-bundle.sh: dpkg-scanpackages is missing (apt-get install dpkg-dev)" >&2; exit 2; }
 if [ -z "${LUMIRAX_CHROOT_NS:-}" ]; then
-  LUMIRAX_CHROOT_NS=1 exec unshare --mount --propagation private -- bash "$root/scripts/offline-bundle.sh" "$suite" \
-    $(printf -- '--mit %s ' "${dazu[@]}") $($pruefen && echo --pruefen)
+  weiter=("$suite")
+  for p in "${dazu[@]}"; do weiter+=(--mit "$p"); done
+  $pruefen && weiter+=(--pruefen)
+  LUMIRAX_CHROOT_NS=1 exec unshare --mount --propagation private -- bash "$root/scripts/offline-bundle.sh" "${weiter[@]}"
 fi
 deb=${LUMIRAX_DEB:-}
 if [ -z "$deb" ]; then
