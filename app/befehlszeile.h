@@ -1,21 +1,26 @@
-// The program's command line: it takes only --help and --version, which are
-// answered before any window or display is touched; everything else that Qt
-// does not take itself is refused. A missing display is told in one German line.
+// The program's command line: it takes only --help and --version and Qt's own
+// options. The whole line is read before any window or display is touched:
+// anything else is refused then, with or without a display. A display that
+// cannot be had is told in one German line naming the real cause.
 #pragma once
 
 #include <optional>
 
-// Answers --help or --version and returns the exit status 0; nullopt if the
-// command line asks for neither.
+// Reads the whole command line: refuses an argument that is neither ours nor
+// one of Qt's own options with one line and returns 2; else answers --help or
+// --version and returns 0, or 1 when the answer could not be written; nullopt
+// when the program is to start.
 std::optional<int> auskunft_geben(int argc, char** argv);
 
 // Collects Qt's messages while the application object connects to the display.
 // If Qt cannot start its platform, prints one German line that names the
-// display and the platform, and ends the program with status 1. Otherwise the
-// collected messages are passed on when the guard ends.
+// platform and why it does not start (no such platform, no display set, a
+// display that does not answer), and ends the program with status 1.
+// Otherwise the collected messages are passed on when the guard ends.
 class TAnzeigewaechter {
 public:
-    TAnzeigewaechter();
+    // `argc`, `argv`: the command line before Qt takes its options out.
+    TAnzeigewaechter(int argc, char** argv);
     ~TAnzeigewaechter();
     TAnzeigewaechter(const TAnzeigewaechter&) = delete;
     TAnzeigewaechter& operator=(const TAnzeigewaechter&) = delete;

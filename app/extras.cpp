@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -114,10 +115,17 @@ void THauptform::BildSpeichern1Click(QObject*)
     const QString datei = Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"),
                                                   QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"));
     if (datei.isEmpty()) return;
+    QString fehler;
+    // As the export refuses it: PNG bytes under another format's name.
+    if (!png_name(QFile::encodeName(datei))) {
+        Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n"
+                                                    "Das Bild wird als PNG gespeichert; sein Name endet auf „.png“.")
+                                         .arg(QFileInfo(datei).absoluteFilePath()));
+        return;
+    }
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
     szene_zeichnen(*Hauptform);
-    QString fehler;
     if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
         Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
@@ -139,18 +147,14 @@ void THauptform::TabelleSpeichern1Click(QObject*)
     std::vector<int> winkel;
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) winkel.push_back(w);
     QString fehler;
-    const bool gut = ausgabe_schreiben(
-        datei,
-        [&](QIODevice& ziel) {
-            bool alles = true;
-            tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&](const std::string& teil) {
-                if (alles &&
-                    ziel.write(teil.data(), static_cast<qint64>(teil.size())) != static_cast<qint64>(teil.size()))
-                    alles = false;
-            });
-            return alles;
-        },
-        fehler);
+    // A failed write is kept by the writer and told after the last row.
+    const auto schreiben = [&](QIODevice& ziel) {
+        tabelle_schreiben({ScrollBar2->Position()}, winkel, false, [&ziel](const std::string& teil) {
+            ziel.write(teil.data(), static_cast<qint64>(teil.size()));
+        });
+        return true;
+    };
+    const bool gut = ausgabe_schreiben(datei, schreiben, fehler);
     if (!gut)
         Dialoge.fehler_melden(titel, QStringLiteral("Die Tabelle konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));

@@ -21,8 +21,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 THauptform* Hauptform = nullptr;
 
@@ -84,6 +87,7 @@ THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
 
     glyphen_laden();
     komponenten_erzeugen();
+    kleinen_schirm_einrichten();
 
     // The design bounds are only the restored bounds, centred on the screen.
     QSize normal(Skalierung(475), Skalierung(359));
@@ -397,6 +401,46 @@ void THauptform::tabfolge_setzen()
     for (std::size_t i = 0; i + 1 < std::size(folge); ++i)
         setTabOrder(const_cast<QWidget*>(folge[i]), const_cast<QWidget*>(folge[i + 1]));
     for (QLabel* l : findChildren<QLabel*>()) l->setFocusPolicy(Qt::NoFocus);
+}
+
+QSize THauptform::platz_fuer_felder() const
+{
+    const QRect feste[] = {DurchlaessigkeitsPanel->geometry(), Bild_menue->geometry()};
+    int hoehe = std::max(Winkel_Einstellfeld->height(), Reflexionsvermoegen->height());
+    for (const QRect& r : feste) hoehe = std::max(hoehe, r.bottom() + 1);
+    // The right panels stand at the right edge (FormCreate): widen until
+    // they are clear of the left ones and of the left edge.
+    for (int breite = 1;; ++breite) {
+        const QRect winkel(breite - Winkel_Einstellfeld->width() - 8, 0, Winkel_Einstellfeld->width(),
+                           Winkel_Einstellfeld->height());
+        const QRect reflexion(winkel.x() - Reflexionsvermoegen->width(), 0, Reflexionsvermoegen->width(),
+                              Reflexionsvermoegen->height());
+        bool frei = reflexion.x() >= 0 && !feste[0].intersects(feste[1]);
+        for (const QRect& r : feste)
+            frei = frei && r.right() < breite && !r.intersects(winkel) && !r.intersects(reflexion);
+        if (frei) return {breite, hoehe};
+    }
+}
+
+void THauptform::kleinen_schirm_einrichten()
+{
+    const QSize noetig = platz_fuer_felder();
+    if (erzeugung_.ClientWidth >= noetig.width() && erzeugung_.ClientHeight >= noetig.height()) return;
+    // The panels and the picture as on a screen of that size: every control
+    // can be scrolled to, by mouse and, following the focus, by keyboard.
+    const int breite = std::max(erzeugung_.ClientWidth, noetig.width());
+    const int hoehe = std::max(erzeugung_.ClientHeight, noetig.height());
+    erzeugung_.Width += breite - erzeugung_.ClientWidth;
+    erzeugung_.Height += hoehe - erzeugung_.ClientHeight;
+    erzeugung_.ClientWidth = breite;
+    erzeugung_.ClientHeight = hoehe;
+    auto* rollbereich = new QScrollArea(this);
+    rollbereich->setObjectName(QStringLiteral("Rollbereich"));
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    takeCentralWidget();
+    Zeichenflaeche->setFixedSize(breite, hoehe);
+    rollbereich->setWidget(Zeichenflaeche);
+    setCentralWidget(rollbereich);
 }
 
 void THauptform::FormCreate(QObject*)

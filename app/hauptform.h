@@ -165,6 +165,12 @@ protected:
 
 private:
     void komponenten_erzeugen();
+    // The least client size at which the group panels, placed as at the
+    // start, lie inside it and apart from each other.
+    QSize platz_fuer_felder() const;
+    // Where the screen is smaller than that, the drawing area keeps that size
+    // and scrolls; elsewhere nothing changes.
+    void kleinen_schirm_einrichten();
     void menue_erzeugen();
     void extras_erzeugen();
     void bild_menue_erzeugen();

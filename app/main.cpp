@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
     std::optional<TAnwendung> anwendung;
     {
-        TAnzeigewaechter waechter;
+        TAnzeigewaechter waechter(argc, argv);
         anwendung.emplace(argc, argv);
     }
     TAnwendung& Application = *anwendung;

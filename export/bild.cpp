@@ -13,6 +13,7 @@
 #include "view/ersatzfenster.h"
 #include "view/projektion.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -158,6 +159,13 @@ int bild_ausgeben(int argc, char** argv)
     const TBefehl befehl = befehl_fuer(auftrag);
     const TGelesen gelesen = optionen_lesen(befehl, argc, argv);
     if (gelesen.beendet()) return gelesen.status;
+    // Refused before any drawing, as a bad option is.
+    const QByteArray datei = QByteArray::fromStdString(auftrag.datei);
+    if (!png_name(datei)) {
+        melden(befehl.programm,
+               "-o: '" + auftrag.datei + "' names another format; the picture is PNG and its name ends in .png");
+        return 2;
+    }
 
     const int breite = static_cast<int>(auftrag.breite);
     const int hoehe = static_cast<int>(auftrag.hoehe);
@@ -178,11 +186,9 @@ int bild_ausgeben(int argc, char** argv)
     zoom_anwenden(auftrag.zoom);
     neu_berechnen(&fenster);
 
-    QString fehler;
-    if (!png_speichern(Bildpuffer->Bild(), QString::fromStdString(auftrag.datei), fehler)) {
-        melden(befehl.programm,
-               "cannot write " + (auftrag.datei == "-" ? std::string("standard output") : "'" + auftrag.datei + "'") +
-                   ": " + fehler.toStdString());
+    int fehler = 0;
+    if (!png_speichern(Bildpuffer->Bild(), datei, Oeffnen::wartend, fehler)) {
+        melden(befehl.programm, schreibfehler(auftrag.datei, fehler));
         return 1;
     }
     return 0;

@@ -33,9 +33,9 @@ constexpr long Vorgabe_Hoehe = 500;
 // pipes written in place; returns the exit status.
 int datei_schreiben(const std::string& pfad, const std::function<bool(QIODevice&)>& schreiben)
 {
-    QString fehler;
-    if (ausgabe_schreiben(QString::fromStdString(pfad), schreiben, fehler)) return 0;
-    melden(name, "cannot write '" + pfad + "': " + fehler.toStdString());
+    int fehler = 0;
+    if (ausgabe_schreiben(QByteArray::fromStdString(pfad), schreiben, Oeffnen::wartend, fehler)) return 0;
+    melden(name, schreibfehler(pfad, fehler));
     return 1;
 }
 
@@ -154,6 +154,8 @@ int kurven_ausgeben(int argc, char** argv)
             return maler.end();
         }
         QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
+        // Null when its memory could not be had.
+        if (bild.isNull()) return false;
         QPainter maler(&bild);
         kurven_zeichnen(maler, flaeche, kurven, cursor);
         maler.end();

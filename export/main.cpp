@@ -56,6 +56,7 @@ std::string befehlsliste()
 
 int main(int argc, char** argv)
 {
+    standardkanaele_sichern();
     if (argc < 2) {
         melden("lumirax-export", "missing command (" + befehlsliste() + "); try --help");
         return 2;
@@ -63,12 +64,12 @@ int main(int argc, char** argv)
     const std::string befehl = argv[1];
     if (befehl == "--help" || befehl == "-h") {
         if (ausgeben(hilfe())) return 0;
-        melden("lumirax-export", "writing the help text failed");
+        melden("lumirax-export", "writing the help text failed: " + ausgabe_ursache());
         return 1;
     }
     if (befehl == "--version") {
         if (ausgeben("lumirax-export " LUMIRAX_VERSION "\n")) return 0;
-        melden("lumirax-export", "writing the version failed");
+        melden("lumirax-export", "writing the version failed: " + ausgabe_ursache());
         return 1;
     }
     for (const auto& eintrag : befehle)

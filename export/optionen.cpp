@@ -36,7 +36,7 @@ TGelesen optionen_lesen(const TBefehl& befehl, int argc, char** argv)
         const std::string name = argv[i];
         if (name == "--help" || name == "-h") {
             if (ausgeben(hilfe_text(befehl))) return {TGelesen::Art::hilfe, 0};
-            melden(befehl.programm, "writing the help text failed");
+            melden(befehl.programm, "writing the help text failed: " + ausgabe_ursache());
             return {TGelesen::Art::fehler, 1};
         }
         const TOption* option = option_suchen(befehl, name);

@@ -7,6 +7,7 @@
 #include "export/werte.h"
 #include "optics/zustand.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -70,10 +71,16 @@ int tabelle_ausgeben(int argc, char** argv)
 
     // The same start as the program's, so every row shows what the window shows.
     startwerte_setzen();
-    tabelle_schreiben(brechzahlen, winkel, genau,
-                      [](const std::string& teil) { std::fwrite(teil.data(), 1, teil.size(), stdout); });
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        melden(befehl.programm, "writing the table failed");
+    // The first failure's cause; once standard output fails, the rest is dropped.
+    int fehlernummer = 0;
+    tabelle_schreiben(brechzahlen, winkel, genau, [&fehlernummer](const std::string& teil) {
+        if (fehlernummer == 0 && std::fwrite(teil.data(), 1, teil.size(), stdout) != teil.size())
+            fehlernummer = errno != 0 ? errno : EIO;
+    });
+    if (fehlernummer == 0 && std::fflush(stdout) != 0) fehlernummer = errno != 0 ? errno : EIO;
+    if (fehlernummer == 0 && std::ferror(stdout)) fehlernummer = EIO;
+    if (fehlernummer != 0) {
+        melden(befehl.programm, "writing the table failed: " + ausgabe_ursache(fehlernummer));
         return 1;
     }
     return 0;

@@ -19,7 +19,10 @@ if [ -x "$root/build/bench/lumirax_bench" ]; then
   "$root/build/bench/lumirax_bench" --benchmark_min_time=0.2 || echo "redraw benchmark did not complete"
 fi
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+# No strict_string_checks: libxkbcommon-x11 hands strndup a counted name
+# without a terminating NUL, which that option reports as an overflow, so the
+# window could not start under the sanitizer on a real X display.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash "$root/scripts/build.sh" "$root/build-asan" -DLUMIRAX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

@@ -1,8 +1,10 @@
 #include "toolkit/bilddatei.h"
 
-#include "toolkit/dateiausgabe.h"
+#include "toolkit/meldetext.h"
 
 #include <QIODevice>
+
+#include <cerrno>
 
 #include <array>
 #include <cstdint>
@@ -77,7 +79,30 @@ bool png_schreiben(const QImage& bild, QIODevice& geraet)
 
 bool png_speichern(const QImage& bild, const QString& datei, QString& fehler)
 {
-    const QImage form = png_form(bild);
-    const auto schreiben = [&](QIODevice& geraet) { return form.save(&geraet, "PNG"); };
+    // A picture that could not be made for want of memory is null.
+    if (bild.isNull()) {
+        fehler = ursache_deutsch(ENOMEM);
+        return false;
+    }
+    const auto schreiben = [&](QIODevice& geraet) { return png_schreiben(bild, geraet); };
     return ausgabe_schreiben(datei, schreiben, fehler);
+}
+
+bool png_speichern(const QImage& bild, const QByteArray& datei, Oeffnen art, int& fehler)
+{
+    if (bild.isNull()) {
+        fehler = ENOMEM;
+        return false;
+    }
+    const auto schreiben = [&](QIODevice& geraet) { return png_schreiben(bild, geraet); };
+    return ausgabe_schreiben(datei, schreiben, art, fehler);
+}
+
+bool png_name(const QByteArray& datei)
+{
+    const qsizetype punkt = datei.lastIndexOf('.');
+    if (punkt < 0 || datei.indexOf('/', punkt) >= 0 || punkt == datei.size() - 1) return true;
+    // A leading dot names a hidden file, not an extension.
+    if (punkt == 0 || datei[punkt - 1] == '/') return true;
+    return datei.mid(punkt + 1).toLower() == "png";
 }

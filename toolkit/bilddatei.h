@@ -2,6 +2,9 @@
 // picture saved from the window equals the exported one.
 #pragma once
 
+#include "toolkit/dateiausgabe.h"
+
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -18,5 +21,14 @@ bool png_schreiben(const QImage& bild, QIODevice& geraet);
 
 // `bild` in png_form as PNG into `datei`, a path as ausgabe_schreiben takes
 // it: "-" for standard output, devices and pipes written in place, regular
-// files replaced only on success. On failure `fehler` holds the reason.
+// files replaced only on success. The window's form: on failure `fehler`
+// holds the cause in German words.
 bool png_speichern(const QImage& bild, const QString& datei, QString& fehler);
+
+// The same for a path as the bytes given; on failure `fehler` is the errno.
+bool png_speichern(const QImage& bild, const QByteArray& datei, Oeffnen art, int& fehler);
+
+// False when the name ends in another picture format's extension (".jpg",
+// ".svg"): a PNG under such a name would be taken for what it is not. A name
+// without an extension (a pipe, a device, "-") is fine.
+bool png_name(const QByteArray& datei);

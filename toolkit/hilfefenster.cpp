@@ -1,12 +1,16 @@
 #include "toolkit/hilfefenster.h"
 
+#include "toolkit/meldetext.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -18,6 +22,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +45,32 @@ QString fehlt_thema(const QString& thema, const std::string& datei)
 QString ordnername(const std::string& datei)
 {
     return QFileInfo(QString::fromStdString(datei)).completeBaseName();
+}
+
+// Larger than any page of the book by far; a page beyond it would hold the
+// window for seconds and take memory by the gigabyte.
+constexpr qint64 Groesste_Seite = 4 * 1024 * 1024;
+
+// Empty when the page `pfad` can be shown, else why not, in one sentence.
+QString seite_pruefen(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.isFile())
+        return QStringLiteral("Die Hilfeseite \u201E%1\u201C ist keine gew\u00F6hnliche Datei und wird nicht gelesen.")
+            .arg(name);
+    if (info.size() > Groesste_Seite)
+        return QStringLiteral(
+                   "Die Hilfeseite \u201E%1\u201C ist mit %2 MB zu gro\u00DF; gezeigt werden Seiten bis %3 MB.")
+            .arg(name, QLocale(QLocale::German).toString(info.size() / (1024.0 * 1024.0), 'f', 1))
+            .arg(Groesste_Seite / (1024 * 1024));
+    // Opened here only to learn whether, and why not, it can be read.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("Die Hilfeseite \u201E%1\u201C kann nicht gelesen werden: %2.")
+            .arg(name, ursache_deutsch(errno));
+    ::close(fd);
+    return {};
 }
 
 } // namespace
@@ -68,12 +102,17 @@ bool THilfefenster::inhalt_zeigen(const std::string& datei)
     datei_ = datei;
     QString ordner = ordner_finden(datei);
     if (ordner.isEmpty()) {
-        meldung(
-            QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden.").arg(QString::fromStdString(datei)));
+        QStringList gesucht;
+        for (const QString& verzeichnis : verzeichnisse_)
+            gesucht << QStringLiteral("\u201E%1\u201C")
+                           .arg(QDir::toNativeSeparators(QDir(verzeichnis).absoluteFilePath(ordnername(datei))));
+        meldung(QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden; gesucht wurde %2.")
+                    .arg(QString::fromStdString(datei),
+                         gesucht.isEmpty() ? QStringLiteral("in keinem Ordner")
+                                           : QStringLiteral("in ") + gesucht.join(QStringLiteral(" und "))));
         return false;
     }
-    zeigen(QDir(ordner).absoluteFilePath(Inhaltsthema + QStringLiteral(".html")));
-    return true;
+    return zeigen(QDir(ordner).absoluteFilePath(Inhaltsthema + QStringLiteral(".html")));
 }
 
 bool THilfefenster::makro_ausfuehren(const std::string& datei, const std::string& makro)
@@ -91,8 +130,7 @@ bool THilfefenster::makro_ausfuehren(const std::string& datei, const std::string
         return false;
     }
     datei_ = ziel;
-    zeigen(seite);
-    return true;
+    return zeigen(seite);
 }
 
 bool THilfefenster::beenden(const std::string&)
@@ -195,10 +233,15 @@ void THilfefenster::platzieren()
     }
 }
 
-void THilfefenster::zeigen(const QString& seite)
+bool THilfefenster::zeigen(const QString& seite)
 {
+    if (const QString warum = seite_pruefen(seite); !warum.isEmpty()) {
+        meldung(warum);
+        return false;
+    }
     fenster_bereit();
     seite_->setSource(QUrl::fromLocalFile(seite));
+    return true;
 }
 
 void THilfefenster::verweis_folgen(const QUrl& ziel)
@@ -212,6 +255,10 @@ void THilfefenster::verweis_folgen(const QUrl& ziel)
     ohne_anker.setFragment(QString());
     if (!QFileInfo::exists(ohne_anker.toLocalFile())) {
         meldung(fehlt_thema(QFileInfo(ohne_anker.toLocalFile()).completeBaseName(), datei_));
+        return;
+    }
+    if (const QString warum = seite_pruefen(ohne_anker.toLocalFile()); !warum.isEmpty()) {
+        meldung(warum);
         return;
     }
     seite_->setSource(url);

@@ -46,7 +46,8 @@ public:
 private:
     QWidget& fenster_bereit();
     void platzieren();
-    void zeigen(const QString& seite);
+    // Shows the page, or, when it cannot be read or is too large, why not.
+    bool zeigen(const QString& seite);
     void verweis_folgen(const QUrl& ziel);
     void inhalt_anzeigen();
     void meldung(const QString& text);

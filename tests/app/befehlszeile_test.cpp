@@ -1,5 +1,8 @@
 // The program's command line, run as a user runs it: what is answered before
 // any display is touched, what is refused, and what a missing display says.
+#include "tests/datentraeger.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -7,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +69,9 @@ TEST(Befehlszeile, HelpAndVersionAnswerBeforeAnyWindow)
     EXPECT_EQ(hilfe.fehler, "");
 }
 
+// The whole line is read before a display is needed: on a working platform
+// and without any display, beside --version too, an unknown argument is
+// refused in one line, escaped as the export escapes it.
 TEST(Befehlszeile, WhatQtDoesNotTakeIsRefusedInOneLine)
 {
     struct Fall {
@@ -73,14 +83,86 @@ TEST(Befehlszeile, WhatQtDoesNotTakeIsRefusedInOneLine)
         {{QStringLiteral("Hilfe0.hlp")}, "Hilfe0.hlp"},
         // Qt takes its own option and its value; what follows is refused.
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-x")}, "-x"},
+        {{QStringLiteral("--version"), QStringLiteral("--bogus")}, "--bogus"},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help"), QStringLiteral("x")}, "x"},
+        {{QStringLiteral("a\nb\x1b[31m")}, "a\\nb\\x1b[31m"},
     };
     for (const Fall& fall : faelle) {
-        Lauf lauf = starten(fall.argumente, QStringLiteral("offscreen"), {});
-        SCOPED_TRACE(fall.argumente.join(u' ').toStdString());
-        EXPECT_EQ(lauf.status, 2);
-        EXPECT_EQ(lauf.ausgabe, "");
-        EXPECT_EQ(lauf.fehler, "lumirax: unbekanntes Argument \u201E" + fall.abgelehnt +
-                                   "\u201C (lumirax --help zeigt die Aufrufform)\n");
+        // xcb without DISPLAY: were the display needed first, the start would fail.
+        for (const QString& plattform : {QStringLiteral("offscreen"), QStringLiteral("xcb")}) {
+            Lauf lauf = starten(fall.argumente, plattform, {});
+            SCOPED_TRACE(fall.argumente.join(u' ').toStdString() + " on " + plattform.toStdString());
+            EXPECT_EQ(lauf.status, 2);
+            EXPECT_EQ(lauf.ausgabe, "");
+            EXPECT_EQ(lauf.fehler, "lumirax: unbekanntes Argument \u201E" + fall.abgelehnt +
+                                       "\u201C (lumirax --help zeigt die Aufrufform)\n");
+        }
+    }
+}
+
+// --help and --version into standard output that takes nothing: status 1
+// and one German line with the cause.
+TEST(Befehlszeile, AnAnswerThatCannotBeWrittenFails)
+{
+    QTemporaryDir ordner;
+    const QByteArray voll = QFile::encodeName(ordner.filePath(QStringLiteral("voll")));
+    struct Fall {
+        const char* wohin;
+        QString datei; // empty: closed
+        std::string ursache;
+    };
+    std::vector<Fall> faelle = {{"closed", {}, "die Standardausgabe ist geschlossen"}};
+    const std::string ohne_geraet = geraet_anlegen(voll.toStdString(), 1, 7);
+    if (ohne_geraet.empty())
+        faelle.push_back({"full device", QFile::decodeName(voll), "kein Platz mehr auf dem Ger\u00E4t"});
+    for (const Fall& fall : faelle) {
+        for (const QString& frage : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+            SCOPED_TRACE(std::string(fall.wohin) + " " + frage.toStdString());
+            QProcess programm;
+            if (fall.datei.isEmpty())
+                programm.setStandardOutputFile(QProcess::nullDevice());
+            else
+                programm.setStandardOutputFile(fall.datei, QIODevice::Append);
+            // Closed for real: the child's descriptor 1 is shut before exec.
+            if (fall.datei.isEmpty()) programm.setChildProcessModifier([] { ::close(1); });
+            programm.start(QStringLiteral(LUMIRAX_PROGRAMM), {frage});
+            ASSERT_TRUE(programm.waitForFinished(30000));
+            EXPECT_EQ(programm.exitCode(), 1);
+            const std::string fehler = programm.readAllStandardError().toStdString();
+            EXPECT_EQ(fehler, std::string("lumirax: Die ") + (frage == QLatin1String("--help") ? "Hilfe" : "Version") +
+                                  " konnte nicht ausgegeben werden: " + fall.ursache + ".\n");
+        }
+    }
+    if (!ohne_geraet.empty()) GTEST_SKIP() << "full device left out (" << ohne_geraet << "); the closed case ran";
+}
+
+// A platform that fails is named with its real cause: a platform Qt does
+// not have, a display given with -display that does not answer.
+TEST(Befehlszeile, APlatformThatFailsIsNamedWithItsCause)
+{
+    struct Fall {
+        QStringList argumente;
+        QString plattform;
+        std::string anfang;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("-platform"), QStringLiteral("nonesuch")},
+         {},
+         "lumirax: Die Qt-Plattform \u201Enonesuch\u201C gibt es nicht; vorhanden sind: "},
+        {{},
+         QStringLiteral("nonesuch"),
+         "lumirax: Die Qt-Plattform \u201Enonesuch\u201C gibt es nicht; vorhanden sind: "},
+        {{QStringLiteral("-display"), QStringLiteral(":4711")},
+         QStringLiteral("xcb"),
+         "lumirax: Die Anzeige \u201E:4711\u201C (-display) ist nicht erreichbar, die Qt-Plattform \u201Excb\u201C "
+         "startet nicht.\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.argumente.join(u' ').toStdString() + " " + fall.plattform.toStdString());
+        Lauf lauf = starten(fall.argumente, fall.plattform, {});
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.fehler.rfind(fall.anfang, 0), 0u) << lauf.fehler;
+        EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << lauf.fehler;
     }
 }
 

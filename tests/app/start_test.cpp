@@ -8,9 +8,11 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -224,3 +226,57 @@ TEST_F(Start, Pfeile_sind_Bilder_ohne_Schrift)
 }
 
 } // namespace
+
+// Screens too small for the panels as laid out (a 320 x 240 screen, or one of
+// 240 pixels per inch that doubles the layout): the drawing area keeps the
+// size the panels need and scrolls, every group panel inside it and apart
+// from the others, every control scrollable into view. Where the panels fit,
+// the drawing area is the window's own, as always.
+TEST_F(Start, OnASmallScreenEveryControlCanBeScrolledTo)
+{
+    struct Fall {
+        TFenstermasse masse;
+        bool rollt;
+    };
+    const Fall faelle[] = {
+        {maximiert(320, 240), true},
+        {maximiert(640, 480, 240), true},
+        {maximiert(648, 488), false},
+        {maximiert(1288, 1000, 240), false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.masse.Width) + "x" + std::to_string(fall.masse.Height) + " at " +
+                     std::to_string(fall.masse.Pixel_pro_Zoll));
+        form_.reset();
+        erzeugen(fall.masse);
+        auto* rollbereich = qobject_cast<QScrollArea*>(form_->centralWidget());
+        EXPECT_EQ(rollbereich != nullptr, fall.rollt);
+        if (rollbereich == nullptr) {
+            EXPECT_EQ(form_->centralWidget(), form_->Zeichenflaeche);
+            continue;
+        }
+        zeigen();
+        form_->showNormal();
+        form_->resize(fall.masse.ClientWidth, fall.masse.ClientHeight);
+        form_->Bild_menue->show();
+        form_->Reflexionsvermoegen->show();
+        QCoreApplication::processEvents();
+        const QRect flaeche = form_->Zeichenflaeche->rect();
+        const std::vector<QWidget*> felder = {form_->Bild_menue, form_->Winkel_Einstellfeld, form_->Reflexionsvermoegen,
+                                              form_->DurchlaessigkeitsPanel};
+        for (QWidget* feld : felder) {
+            EXPECT_TRUE(flaeche.contains(feld->geometry())) << feld->objectName().toStdString();
+            for (QWidget* anderes : felder) {
+                if (anderes != feld) {
+                    EXPECT_FALSE(feld->geometry().intersects(anderes->geometry()));
+                }
+            }
+        }
+        for (QWidget* steuer : form_->Zeichenflaeche->findChildren<QWidget*>()) {
+            if (steuer->focusPolicy() == Qt::NoFocus) continue;
+            rollbereich->ensureWidgetVisible(steuer, 0, 0);
+            const QRect sichtbar(steuer->mapTo(rollbereich->viewport(), QPoint(0, 0)), steuer->size());
+            EXPECT_TRUE(rollbereich->viewport()->rect().contains(sichtbar)) << steuer->objectName().toStdString();
+        }
+    }
+}

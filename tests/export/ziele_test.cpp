@@ -4,6 +4,8 @@
 
 #include "programmlauf.h"
 
+#include "tests/datentraeger.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -16,6 +18,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,7 +64,7 @@ protected:
     std::string pfad(const char* name) const { return ordner.filePath(name).toStdString(); }
     QStringList dateien() const
     {
-        return QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+        return QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
     }
 
     // A character device of our own in the scratch folder, with the numbers
@@ -206,28 +210,110 @@ TEST_F(Ziele, Unschreibbare_Standardausgabe)
                                                            {"table", "--angles", "45"},
                                                            mit(klein, {"-o", "-"})};
     for (const auto& argumente : aufrufe) {
-        std::vector<std::pair<const char*, int>> ziele;
+        struct Ziel {
+            const char* wohin;
+            int fd;
+            const char* ursache;
+        };
+        std::vector<Ziel> ziele;
         int rohr[2];
         ASSERT_EQ(::pipe(rohr), 0);
         ::close(rohr[0]);
-        ziele.push_back({"closed pipe", rohr[1]});
-        ziele.push_back({"closed", Standardausgabe::geschlossen});
+        ziele.push_back({"closed pipe", rohr[1], "Broken pipe"});
+        ziele.push_back({"closed", Standardausgabe::geschlossen, "standard output is closed"});
         int voll = -1;
         if (mit_geraet) {
             voll = ::open(pfad("voll").c_str(), O_WRONLY | O_CLOEXEC);
             ASSERT_GE(voll, 0);
-            ziele.push_back({"full device", voll});
+            ziele.push_back({"full device", voll, "No space left on device"});
         }
-        for (const auto& [wohin, fd] : ziele) {
+        for (const auto& [wohin, fd, ursache] : ziele) {
             const auto lauf = export_starten(argumente, {fd});
             EXPECT_EQ(lauf.status, 1) << aufruf_text(argumente) << "> " << wohin;
             EXPECT_EQ(zeilen(lauf.fehler), 1) << aufruf_text(argumente) << "> " << wohin << ": " << lauf.fehler;
+            EXPECT_NE(lauf.fehler.find(ursache), std::string::npos) << aufruf_text(argumente) << "> " << wohin;
         }
         ::close(rohr[1]);
         if (voll >= 0) ::close(voll);
     }
     ::sigaction(SIGPIPE, &vorher, nullptr);
     if (!mit_geraet) GTEST_SKIP() << "full device case left out (" << ohne_geraet << "); the other cases ran";
+}
+
+// A disk that fills up while a picture or plot is written: status 1, one
+// line naming the file and the cause, the old file whole, nothing beside it.
+TEST_F(Ziele, VollerDatentraegerLaesstDieAlteDatei)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("klein")));
+    TKleinerDatentraeger datentraeger;
+    if (const std::string warum = datentraeger.einhaengen(QString::fromStdString(pfad("klein")), 64 * 1024);
+        !warum.empty())
+        GTEST_SKIP() << warum;
+    const std::string alt = "alter Inhalt";
+    for (const char* name : {"klein/a.png", "klein/b.png", "klein/c.svg"}) {
+        QFile f(QString::fromStdString(pfad(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt.data(), static_cast<qint64>(alt.size()));
+    }
+    ASSERT_TRUE(datentraeger.fuellen());
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"picture", "--size", "1280x1024", "-o", pfad("klein/a.png")},
+        {"plot", "--index", "1.5", "-o", pfad("klein/b.png")},
+        {"plot", "--index", "1.5", "-o", pfad("klein/c.svg")},
+        {"picture", "-o", pfad("klein/neu.png")},
+    };
+    for (const auto& argumente : aufrufe) {
+        const auto lauf = export_starten(argumente);
+        EXPECT_EQ(lauf.status, 1) << aufruf_text(argumente);
+        EXPECT_EQ(lauf.fehler, "lumirax-export " + argumente[0] + ": cannot write '" + argumente.back() +
+                                   "': No space left on device\n");
+    }
+    for (const char* name : {"klein/a.png", "klein/b.png", "klein/c.svg"}) EXPECT_EQ(lesen(pfad(name)), alt) << name;
+    EXPECT_EQ(QDir(QString::fromStdString(pfad("klein")))
+                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+              (QStringList{"a.png", "b.png", "c.svg", "fuellung"}));
+}
+
+// Names as given: bytes that are no UTF-8 name that very file; a name of
+// another format is refused by picture as by plot; a loop of links is
+// refused as a shell's redirection refuses it.
+TEST_F(Ziele, NamenWieGegeben)
+{
+    ASSERT_EQ(::symlink("b", pfad("a.png").c_str()), 0);
+    ASSERT_EQ(::symlink("a.png", pfad("b").c_str()), 0);
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+        std::string meldung; // part of the one line, empty for none
+    };
+    const std::string roh = ordner.path().toStdString() + "/\xfc";
+    const Fall faelle[] = {
+        {mit(klein, {"-o", roh + ".png"}), 0, ""},
+        {{"plot", "--index", "1.5", "-o", roh + ".svg"}, 0, ""},
+        {mit(klein, {"-o", pfad("x.jpg")}), 2, "names another format"},
+        {{"plot", "--index", "1.5", "-o", pfad("x.jpg")}, 2, "ends neither in .png nor in .svg"},
+        {mit(klein, {"-o", pfad("a.png")}), 1, "': Too many levels of symbolic links"},
+        {{"plot", "--index", "1.5", "-o", pfad("a.png")}, 1, "': Too many levels of symbolic links"},
+    };
+    for (const Fall& f : faelle) {
+        const auto lauf = export_starten(f.argumente);
+        EXPECT_EQ(lauf.status, f.status) << aufruf_text(f.argumente) << lauf.fehler;
+        EXPECT_EQ(zeilen(lauf.fehler), f.meldung.empty() ? 0 : 1) << lauf.fehler;
+        EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
+    }
+    const auto datei = [](const std::string& name) {
+        std::ifstream f(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_TRUE(ist_png(datei(roh + ".png")));
+    EXPECT_EQ(datei(roh + ".svg").rfind("<?xml", 0), 0u);
+    struct stat info = {};
+    EXPECT_NE(::lstat(pfad("\xef\xbf\xbd.png").c_str(), &info), 0);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(pfad("a.png"))).isSymLink());
+    EXPECT_NE(::lstat(pfad("x.jpg").c_str(), &info), 0);
+    // Qt's folder removal cannot name them.
+    ::unlink((roh + ".png").c_str());
+    ::unlink((roh + ".svg").c_str());
 }
 
 struct Falsch {

@@ -16,7 +16,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,13 +67,64 @@ TEST_F(Hilfefenster, AMissingFileOrTopicIsToldInTheViewer)
 {
     THilfefenster ohne({leer_.path()});
     EXPECT_FALSE(ohne.inhalt_zeigen("Hilfe0.hlp"));
-    EXPECT_TRUE(
-        angezeigt(ohne).contains(QStringLiteral("Die Hilfedatei \u201EHilfe0.hlp\u201C wurde nicht gefunden.")));
+    // One sentence that names the folder searched.
+    EXPECT_EQ(angezeigt(ohne), QStringLiteral("Hilfe\nDie Hilfedatei \u201EHilfe0.hlp\u201C wurde nicht gefunden; "
+                                              "gesucht wurde in \u201E%1\u201C.")
+                                   .arg(QDir(leer_.path()).absoluteFilePath(QStringLiteral("Hilfe0"))));
 
     THilfefenster mit({mit_hilfe_.path()});
     EXPECT_FALSE(mit.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"Beugung\")"));
     EXPECT_TRUE(angezeigt(mit).contains(QStringLiteral("Beugung")));
     EXPECT_FALSE(mit.makro_ausfuehren("Hilfe0.hlp", "CloseWindow(\"main\")"));
+}
+
+// A page that cannot be shown is told in one German sentence that names it,
+// at once: a folder or a pipe in its place (a pipe would hold the window
+// until someone wrote to it), a page far too large, one that may not be read.
+TEST_F(Hilfefenster, APageThatCannotBeShownIsToldInOneSentence)
+{
+    const QString ordner = mit_hilfe_.filePath(QStringLiteral("Hilfe0"));
+    const auto pfad = [&](const char* name) { return QDir(ordner).absoluteFilePath(QLatin1String(name)); };
+    struct Fall {
+        const char* thema;
+        std::function<bool()> anlegen; // false: not to be had here
+        QString warum;
+    };
+    const Fall faelle[] = {
+        {"Ordner", [&] { return QDir(ordner).mkdir(QStringLiteral("Ordner.html")); },
+         QStringLiteral("ist keine gew\u00F6hnliche Datei und wird nicht gelesen.")},
+        {"Rohr", [&] { return ::mkfifo(QFile::encodeName(pfad("Rohr.html")).constData(), 0600) == 0; },
+         QStringLiteral("ist keine gew\u00F6hnliche Datei und wird nicht gelesen.")},
+        {"Riesig",
+         [&] {
+             QFile f(pfad("Riesig.html"));
+             return f.open(QIODevice::WriteOnly) && f.resize(5 * 1024 * 1024 + 1);
+         },
+         QStringLiteral("ist mit 5,0 MB zu gro\u00DF; gezeigt werden Seiten bis 4 MB.")},
+        // Root reads every file whatever its permissions say.
+        {"Gesperrt",
+         [&] {
+             seite(pfad("Gesperrt.html"), QStringLiteral("geheim"));
+             return ::geteuid() != 0 && ::chmod(QFile::encodeName(pfad("Gesperrt.html")).constData(), 0) == 0;
+         },
+         QStringLiteral("kann nicht gelesen werden: keine Berechtigung.")},
+    };
+    THilfefenster f({mit_hilfe_.path()});
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.thema);
+        if (!fall.anlegen()) continue;
+        const auto anfang = std::chrono::steady_clock::now();
+        EXPECT_FALSE(f.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"" + std::string(fall.thema) + "\")"));
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
+        EXPECT_EQ(angezeigt(f), QStringLiteral("Hilfe\nDie Hilfeseite \u201E%1\u201C ")
+                                        .arg(pfad((std::string(fall.thema) + ".html").c_str())) +
+                                    fall.warum);
+    }
+    // A link to such a page is told the same way.
+    seite(pfad("Verweis.html"), QStringLiteral("Verweis"), QStringLiteral("<a href=\"Riesig.html\">zu gross</a>"));
+    ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"Verweis\")"));
+    emit f.Seite()->anchorClicked(QUrl(QStringLiteral("Riesig.html")));
+    EXPECT_TRUE(angezeigt(f).contains(QStringLiteral("zu gro\u00DF"))) << angezeigt(f).toStdString();
 }
 
 TEST(Hilfeverzeichnisse, TheInstallPrefixThenTheBuildTree)

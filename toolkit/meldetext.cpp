@@ -1,0 +1,137 @@
+#include "toolkit/meldetext.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+void hex_anhaengen(std::string& ziel, const char* vorsatz, unsigned wert, int stellen)
+{
+    static const char ziffern[] = "0123456789abcdef";
+    ziel += vorsatz;
+    for (int i = stellen - 1; i >= 0; --i) ziel += ziffern[(wert >> (4 * i)) & 0xF];
+}
+
+// Length of the UTF-8 sequence at `text[i]` and its code point; 0 when the
+// bytes there are no valid sequence.
+int utf8_lesen(std::string_view text, std::size_t i, unsigned& zeichen)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    int laenge = 0;
+    unsigned kleinste = 0;
+    if (b < 0x80) {
+        zeichen = b;
+        return 1;
+    } else if ((b & 0xE0) == 0xC0) {
+        laenge = 2, zeichen = b & 0x1F, kleinste = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        laenge = 3, zeichen = b & 0x0F, kleinste = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        laenge = 4, zeichen = b & 0x07, kleinste = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + laenge > text.size()) return 0;
+    for (int k = 1; k < laenge; ++k) {
+        const auto f = static_cast<unsigned char>(text[i + k]);
+        if ((f & 0xC0) != 0x80) return 0;
+        zeichen = zeichen << 6 | (f & 0x3F);
+    }
+    if (zeichen < kleinste || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF)) return 0;
+    return laenge;
+}
+
+struct Ursache {
+    int nummer;
+    const char* deutsch;
+    const char* englisch; // nullptr: the C library's own words
+};
+
+// The errors a write, an open or a rename can end with. English keeps the
+// C library's words, which the export has always printed, except where they
+// do not say what happened.
+const Ursache Ursachen[] = {
+    {ENOSPC, "kein Platz mehr auf dem Ger\u00E4t", nullptr},
+    {EDQUOT, "das Speicherkontingent ist ersch\u00F6pft", nullptr},
+    {EFBIG, "die Datei w\u00E4re zu gro\u00DF", nullptr},
+    {ENOMEM, "nicht genug Speicher", "Out of memory"},
+    {EIO, "Ein-/Ausgabefehler", nullptr},
+    {EPIPE, "niemand liest mehr am anderen Ende", nullptr},
+    {ENXIO, "niemand liest am anderen Ende der Pipe, oder das Ger\u00E4t fehlt", nullptr},
+    {EAGAIN, "das Ger\u00E4t ist gerade nicht bereit", nullptr},
+    {EBADF, "der Kanal ist geschlossen", nullptr},
+    {EROFS, "das Dateisystem ist nur lesbar", nullptr},
+    {EACCES, "keine Berechtigung", nullptr},
+    {EPERM, "nicht erlaubt", nullptr},
+    {ENOENT, "der Ordner oder die Datei existiert nicht", nullptr},
+    {ENOTDIR, "ein Teil des Pfades ist kein Ordner", nullptr},
+    {EISDIR, "das ist ein Ordner", nullptr},
+    {ELOOP, "zu viele Ebenen symbolischer Verkn\u00FCpfungen (eine Schleife)", nullptr},
+    {ENAMETOOLONG, "der Dateiname ist zu lang", nullptr},
+    {EEXIST, "die Datei existiert bereits", nullptr},
+    {EBUSY, "die Datei oder das Ger\u00E4t ist belegt", nullptr},
+    {ETXTBSY, "die Datei wird gerade ausgef\u00FChrt", nullptr},
+    {EXDEV, "nicht \u00FCber die Grenze eines Dateisystems hinweg", nullptr},
+    {ENODEV, "kein solches Ger\u00E4t", nullptr},
+    {EMFILE, "zu viele offene Dateien", nullptr},
+    {ENFILE, "zu viele offene Dateien im System", nullptr},
+    {EINVAL, "ung\u00FCltiges Argument", nullptr},
+    {EINTR, "unterbrochen", nullptr},
+    {EOPNOTSUPP, "vom Dateisystem nicht unterst\u00FCtzt", nullptr},
+};
+
+const Ursache* finden(int nummer)
+{
+    for (const Ursache& u : Ursachen)
+        if (u.nummer == nummer) return &u;
+    return nullptr;
+}
+
+} // namespace
+
+std::string anzeigbar(std::string_view text)
+{
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned zeichen = 0;
+        const int laenge = utf8_lesen(text, i, zeichen);
+        if (laenge == 0) {
+            hex_anhaengen(ergebnis, "\\x", static_cast<unsigned char>(text[i]), 2);
+            ++i;
+            continue;
+        }
+        if (zeichen == '\\') {
+            ergebnis += "\\\\";
+        } else if (zeichen == '\n') {
+            ergebnis += "\\n";
+        } else if (zeichen == '\r') {
+            ergebnis += "\\r";
+        } else if (zeichen == '\t') {
+            ergebnis += "\\t";
+        } else if (zeichen < 0x20 || zeichen == 0x7F) {
+            hex_anhaengen(ergebnis, "\\x", zeichen, 2);
+        } else if ((zeichen >= 0x80 && zeichen < 0xA0) || zeichen == 0x2028 || zeichen == 0x2029) {
+            // C1 controls and the Unicode line and paragraph separators.
+            hex_anhaengen(ergebnis, "\\u", zeichen, 4);
+        } else {
+            ergebnis.append(text.substr(i, laenge));
+        }
+        i += laenge;
+    }
+    return ergebnis;
+}
+
+QString ursache_deutsch(int nummer)
+{
+    if (const Ursache* u = finden(nummer)) return QString::fromUtf8(u->deutsch);
+    return QStringLiteral("Systemfehler Nummer %1").arg(nummer);
+}
+
+std::string ursache_englisch(int nummer)
+{
+    if (const Ursache* u = finden(nummer); u != nullptr && u->englisch != nullptr) return u->englisch;
+    // The description alone, in English whatever the locale says.
+    if (const char* text = strerrordesc_np(nummer)) return text;
+    return "system error " + std::to_string(nummer);
+}

@@ -1,0 +1,21 @@
+// The words of messages that name a system error or quote what a user typed,
+// shared by the window program and the export so both say the same.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// `text` with every control character written as an escape (\n, \t, \x1b,
+// \u009b), bytes that are no UTF-8 as \xff, and the backslash as \\, so the
+// text fits on one line and reads back unambiguously.
+std::string anzeigbar(std::string_view text);
+
+// The cause behind the error number `nummer` (errno) in German words, for
+// the window and the window program's own lines: whatever the locale, so a
+// message never mixes two languages.
+QString ursache_deutsch(int nummer);
+
+// The same in English, for the export's messages, whatever the locale.
+std::string ursache_englisch(int nummer);
