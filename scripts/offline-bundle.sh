@@ -93,7 +93,7 @@ chroot_einhaengen "$r"
 tar -xf "$ziel/$name.tar" -C "$r/root"
 rm -f "$r/etc/resolv.conf"
 offline() { unshare --net -- chroot "$r" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  DEBIAN_FRONTEND=noninteractive "$@"; }
+  LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 offline sh -c 'ip link 2>/dev/null; getent hosts deb.debian.org && echo "network reachable?!" || echo "no network: deb.debian.org is not found"'
 offline sh -c "cd /root && apt-get install -y -q --no-install-recommends ./$name/*.deb" | tail -3
 offline lumirax --version
@@ -105,8 +105,9 @@ if offline sh -c 'command -v Xvfb' >/dev/null; then
     sleep 2
     DISPLAY=:7 lumirax >/tmp/lumirax.log 2>&1 & p=$!
     sleep 5
-    if kill -0 $p 2>/dev/null; then echo "lumirax runs under Xvfb (5 s, no message: $(wc -c </tmp/lumirax.log) bytes of output)"; s=0
-    else echo "lumirax ended under Xvfb:"; cat /tmp/lumirax.log; s=1; fi
+    if kill -0 $p 2>/dev/null; then echo "lumirax still runs under Xvfb after 5 s; what it printed:"; s=0
+    else echo "lumirax ended under Xvfb:"; s=1; fi
+    cat /tmp/lumirax.log
     kill $p $x 2>/dev/null; wait 2>/dev/null; exit $s'
 fi
 echo "== installed and started without network"
