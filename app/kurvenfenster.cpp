@@ -68,18 +68,23 @@ QRegion TKurvenflaeche::cursor_region() const
     return region;
 }
 
+QString TKurvenflaeche::cursortext() const
+{
+    if (kurven_.werte.empty() || winkel_position_ < 0) return {};
+    const TKurvenwert& w = kurven_.werte.at(static_cast<std::size_t>(winkel_position_));
+    return QStringLiteral("Einfallswinkel %1: R\u22A5 %2, R\u2225 %3, R %4, T %5")
+        .arg(QString::fromStdString(
+                 grad_beschriftung(winkel_text(winkel_position_ / static_cast<double>(Winkelregler.Teiler)))),
+             QString::fromStdString(anteil_text(w.R_senkrecht)), QString::fromStdString(anteil_text(w.R_parallel)),
+             QString::fromStdString(anteil_text(w.Reflexionsgrad)),
+             QString::fromStdString(anteil_text(w.Durchlaessigkeit)));
+}
+
 void TKurvenflaeche::beschreibung_setzen()
 {
     // What the cursor shows, for a screen reader.
-    const TKurvenwert& w = kurven_.werte.at(static_cast<std::size_t>(winkel_position_));
-    QString text = QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2: R\u22A5 %3, R\u2225 %4, R %5, T %6")
-                       .arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)),
-                            QString::fromStdString(grad_beschriftung(
-                                winkel_text(winkel_position_ / static_cast<double>(Winkelregler.Teiler)))),
-                            QString::fromStdString(anteil_text(w.R_senkrecht)),
-                            QString::fromStdString(anteil_text(w.R_parallel)),
-                            QString::fromStdString(anteil_text(w.Reflexionsgrad)),
-                            QString::fromStdString(anteil_text(w.Durchlaessigkeit)));
+    QString text = QStringLiteral("Rel. Brechzahl %1, %2")
+                       .arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)), cursortext());
     if (kurven_.brewster_grad) text += QStringLiteral("; ") + brewster_beschriftung(*kurven_.brewster_grad);
     if (kurven_.grenz_grad) text += QStringLiteral("; ") + grenzwinkel_beschriftung(*kurven_.grenz_grad);
     zugang_benennen(this, accessibleName(), text);
@@ -105,11 +110,6 @@ void TKurvenflaeche::paintEvent(QPaintEvent*)
     }
     maler.drawImage(0, 0, hintergrund_);
     kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
-    if (hasFocus()) {
-        // Where the keys act: a dotted frame just inside the edge.
-        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        maler.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
 }
 
 void TKurvenflaeche::winkel_unter(double x)
@@ -171,6 +171,9 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 {
     setObjectName(QStringLiteral("Kurvenfenster"));
     setWindowTitle(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+    // A window of its own to a screen reader; as a dialog its title and
+    // labels would be spoken again before every announcement.
+    zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
     Flaeche = new TKurvenflaeche(winkel, this);
@@ -193,6 +196,8 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     spalte->addWidget(Flaeche, 1);
     spalte->addLayout(unten);
     setTabOrder(Flaeche, Schliessen);
+    Ansage = new TAnsage(this);
+    Fokusrahmen = new TFokusrahmen(this);
 
     resize(skalierung_(600), skalierung_(440));
 }
@@ -200,13 +205,15 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 void TKurvenfenster::folgen()
 {
     Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    // Only while this window is in use; the main window says its own.
+    if (isActiveWindow()) Ansage->nach_ruhe([this] { return isActiveWindow() ? Flaeche->cursortext() : QString(); });
 }
 
 void TKurvenfenster::showEvent(QShowEvent* ereignis)
 {
-    if (!platziert_) {
-        // Right of the main window, or over the picture's lower right corner,
-        // clear of the angle panel at its top.
+    if (!platziert_ || deckt_bedienfeld(*this)) {
+        // Right of the main window, or over it clear of its visible panels;
+        // placed again where it would cover one shown since.
         platziert_ = true;
         neben_platzieren(*this, TSeite::rechts, skalierung_(16));
     }
@@ -216,7 +223,10 @@ void TKurvenfenster::showEvent(QShowEvent* ereignis)
         winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
     if (!brechzahl_verbindung_)
         brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
-    folgen();
+    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    // Opened again, the window starts where the keys act, not on the last
+    // button used.
+    Flaeche->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(ereignis);
 }
 

@@ -15,6 +15,8 @@
 
 class QLabel;
 class QPushButton;
+class TAnsage;
+class TFokusrahmen;
 class TScrollBar;
 
 // The plot itself.
@@ -30,6 +32,8 @@ public:
     // The scrollbars' positions taken over; the curves computed again only
     // for another index.
     void folgen(int winkel_position, int brechzahl_position);
+    // What the cursor shows: the angle and the four values there.
+    QString cursortext() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -62,6 +66,9 @@ public:
     TKurvenflaeche* Flaeche;
     QLabel* Hinweis;
     QPushButton* Schliessen;
+    // Says the cursor's values once a step of it settled.
+    TAnsage* Ansage;
+    TFokusrahmen* Fokusrahmen;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -63,6 +63,9 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 {
     setObjectName(QStringLiteral("Stoffefenster"));
     setWindowTitle(QStringLiteral("Stoffe"));
+    // A window of its own to a screen reader; as a dialog its title and
+    // labels would be spoken again before every announcement.
+    zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
     Wellenlaenge = new QComboBox(this);
@@ -131,12 +134,18 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     setTabOrder(Liste, Brewster);
     setTabOrder(Brewster, Grenzwinkel);
     setTabOrder(Grenzwinkel, Schliessen);
+    Ansage = new TAnsage(this);
+    Fokusrahmen = new TFokusrahmen(this);
 
     zeilen_fuellen();
     connect(Wellenlaenge, &QComboBox::currentIndexChanged, this, [this] {
         zeilen_fuellen();
         // The chosen material at the new colour: the class sees the index move.
         gewaehlt();
+        Ansage->nach_ruhe([this] {
+            const QString farbe = QStringLiteral("Wellenl\u00E4nge %1").arg(Wellenlaenge->currentText());
+            return zeile_ >= 0 ? farbe + QStringLiteral(". ") + Eingestellt->text() : farbe;
+        });
     });
     // The selection, not the current row: the list makes its first row current
     // when it gets the focus, which must choose nothing.
@@ -144,6 +153,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
         const QList<QListWidgetItem*> gewaehlt = Liste->selectedItems();
         zeile_ = gewaehlt.isEmpty() ? -1 : Liste->row(gewaehlt.first());
         this->gewaehlt();
+        if (zeile_ >= 0) Ansage->nach_ruhe([this] { return zeile_ >= 0 ? Eingestellt->text() : QString(); });
     });
     connect(Brewster, &QPushButton::clicked, this, &TStoffefenster::brewster_einstellen);
     connect(Grenzwinkel, &QPushButton::clicked, this, &TStoffefenster::grenzwinkel_einstellen);
@@ -172,22 +182,39 @@ std::optional<double> TStoffefenster::brechzahl_der_zeile(int zeile) const
 void TStoffefenster::zeilen_fuellen()
 {
     const QSignalBlocker still(Liste);
-    Liste->clear();
+    // The rows stay the same for every colour, only their texts change: made
+    // once, then written over in place. Made anew, the list would make a row
+    // current again, and Qt reports a new current row as the focus, so a
+    // screen reader would leave the colour box for the list.
+    const bool neu = Liste->count() == 0;
     int nummer = 0;
+    int zeile = 0;
     for (const TStoff& stoff : stoffe()) {
         // Air to air is one row; every other material both ways.
         for (bool hinaus : {false, true}) {
             if (hinaus && stoff.n_D == 1.0) continue;
-            auto* eintrag = new QListWidgetItem(Liste);
-            eintrag->setData(Stoffrolle, nummer);
-            eintrag->setData(Hinausrolle, hinaus);
-            const std::optional<double> n = brechzahl_der_zeile(Liste->count() - 1);
+            QListWidgetItem* eintrag = neu ? new QListWidgetItem(Liste) : Liste->item(zeile);
+            ++zeile;
+            if (neu) {
+                eintrag->setData(Stoffrolle, nummer);
+                eintrag->setData(Hinausrolle, hinaus);
+            }
+            const std::optional<double> n = brechzahl_der_zeile(zeile - 1);
             if (!n) {
-                eintrag->setText(QStringLiteral("%1: nur bei %2 nm bekannt")
-                                     .arg(uebergang(stoff, hinaus), text(zahl_formatieren(Natrium_D_Nanometer, 1, 1))));
+                const TSellmeier* formel = stoff.Dispersion;
+                if (formel != nullptr && formel->bis_Nanometer > 0)
+                    eintrag->setText(QStringLiteral("%1: nur von %2 bis %3 nm bekannt")
+                                         .arg(uebergang(stoff, hinaus),
+                                              text(zahl_formatieren(formel->von_Nanometer, 1, 1)),
+                                              text(zahl_formatieren(formel->bis_Nanometer, 1, 1))));
+                else
+                    eintrag->setText(
+                        QStringLiteral("%1: nur bei %2 nm bekannt")
+                            .arg(uebergang(stoff, hinaus), text(zahl_formatieren(Natrium_D_Nanometer, 1, 1))));
                 eintrag->setFlags(Qt::NoItemFlags);
                 continue;
             }
+            eintrag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const QString wert = hinaus ? QStringLiteral("1 / %1 = %2").arg(vierstellig(1 / *n), vierstellig(*n))
                                         : vierstellig(*n);
             const double gitter = naechste_brechzahlposition(*n) / static_cast<double>(Brechzahlregler.Teiler);
@@ -196,8 +223,6 @@ void TStoffefenster::zeilen_fuellen()
         }
         ++nummer;
     }
-    // The chosen row stays chosen where the new colour has a value for it.
-    if (zeile_ >= 0 && (Liste->item(zeile_)->flags() & Qt::ItemIsEnabled)) Liste->setCurrentRow(zeile_);
 }
 
 void TStoffefenster::meldung_setzen(QLabel* meldung, const QString& text_der_meldung)
@@ -247,6 +272,7 @@ void TStoffefenster::brechzahl_gefolgt()
     // that no longer holds, and the chosen row is no longer what is set.
     if (winkel_brechzahl_ >= 0 && winkel_brechzahl_ != position) {
         winkel_brechzahl_ = -1;
+        winkel_position_ = -1;
         meldung_setzen(Winkelmeldung, QString());
     }
     if (stoff_brechzahl_ >= 0 && stoff_brechzahl_ != position) {
@@ -260,9 +286,21 @@ void TStoffefenster::brechzahl_gefolgt()
     }
 }
 
-void TStoffefenster::winkel_einstellen(const QString& name, double grad)
+void TStoffefenster::winkel_gefolgt()
 {
-    const int position = std::clamp(regler_position(Winkelregler, grad), Winkelregler.Min, Winkelregler.Max);
+    // Set elsewhere (the main window, the curves, Reset): the message names
+    // an angle that no longer holds.
+    if (winkel_position_ >= 0 && winkel_position_ != winkel_.Position()) {
+        winkel_position_ = -1;
+        winkel_brechzahl_ = -1;
+        meldung_setzen(Winkelmeldung, QString());
+    }
+}
+
+void TStoffefenster::winkel_einstellen(const QString& name, double grad, int position, const QString& wie)
+{
+    // Known before the scrollbar reports the change back.
+    winkel_position_ = position;
     winkel_brechzahl_ = brechzahl_.Position();
     winkel_.setPosition(position);
     const double n = winkel_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler);
@@ -270,36 +308,52 @@ void TStoffefenster::winkel_einstellen(const QString& name, double grad)
     const QString eingestellt = text(
                                     grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))
                                     .replace(QStringLiteral(" \u00B0"), QStringLiteral("\u00A0\u00B0"));
-    meldung_setzen(Winkelmeldung, QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3\u00A0\u00B0, eingestellt %4")
-                                      .arg(name, zweistellig(n), zweistellig(grad), eingestellt));
+    meldung_setzen(Winkelmeldung, QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3\u00A0\u00B0, eingestellt %4%5")
+                                      .arg(name, zweistellig(n), zweistellig(grad), eingestellt, wie));
+    Ansage->ansagen(Winkelmeldung->text());
 }
 
 void TStoffefenster::brewster_einstellen()
 {
     const double n = brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler);
-    if (const std::optional<double> winkel = brewsterwinkel(n))
-        winkel_einstellen(QStringLiteral("Brewster-Winkel"), bogen_in_grad(*winkel));
+    if (const std::optional<double> winkel = brewsterwinkel(n)) {
+        const double grad = bogen_in_grad(*winkel);
+        const int position = std::clamp(regler_position(Winkelregler, grad), Winkelregler.Min, Winkelregler.Max);
+        winkel_einstellen(QStringLiteral("Brewster-Winkel"), grad, position,
+                          QStringLiteral(", der n\u00E4chste Winkel der Skala"));
+    }
 }
 
 void TStoffefenster::grenzwinkel_einstellen()
 {
-    const double n = brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler);
-    if (const std::optional<double> winkel = grenzwinkel(n))
-        winkel_einstellen(QStringLiteral("Grenzwinkel"), bogen_in_grad(*winkel));
+    const int brechzahl = brechzahl_.Position();
+    const std::optional<double> winkel = grenzwinkel(brechzahl / static_cast<double>(Brechzahlregler.Teiler));
+    // The nearest grid angle can lie just below the critical angle, where the
+    // light is still refracted: the first one the program shows totally
+    // reflected is set.
+    const std::optional<int> position = totalreflexion_ab_position(brechzahl);
+    if (winkel && position)
+        winkel_einstellen(QStringLiteral("Grenzwinkel"), bogen_in_grad(*winkel), *position,
+                          QStringLiteral(", der kleinste Winkel der Skala mit Totalreflexion"));
 }
 
 void TStoffefenster::showEvent(QShowEvent* ereignis)
 {
-    if (!platziert_) {
-        // Left of the main window, or over the picture's lower left corner,
-        // below the reflectance panel.
+    if (!platziert_ || deckt_bedienfeld(*this)) {
+        // Left of the main window, or over it clear of its visible panels;
+        // placed again where it would cover one shown since.
         platziert_ = true;
         neben_platzieren(*this, TSeite::links, skalierung_(16));
     }
     if (!brechzahl_verbindung_)
         brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this,
                                         &TStoffefenster::brechzahl_gefolgt);
+    if (!winkel_verbindung_)
+        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TStoffefenster::winkel_gefolgt);
     brechzahl_gefolgt();
+    winkel_gefolgt();
+    // Opened again, the window starts on its list, not on the last button used.
+    Liste->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(ereignis);
 }
 
@@ -307,5 +361,7 @@ void TStoffefenster::hideEvent(QHideEvent* ereignis)
 {
     disconnect(brechzahl_verbindung_);
     brechzahl_verbindung_ = {};
+    disconnect(winkel_verbindung_);
+    winkel_verbindung_ = {};
     QWidget::hideEvent(ereignis);
 }

@@ -15,6 +15,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TAnsage;
+class TFokusrahmen;
 class TScrollBar;
 
 class TStoffefenster : public QWidget {
@@ -31,6 +33,9 @@ public:
     QPushButton* Grenzwinkel;
     QLabel* Winkelmeldung;
     QPushButton* Schliessen;
+    // Says what an action set, at the grid value set.
+    TAnsage* Ansage;
+    TFokusrahmen* Fokusrahmen;
 
     // The index a row stands for at the chosen colour, if known there.
     std::optional<double> brechzahl_der_zeile(int zeile) const;
@@ -43,20 +48,26 @@ private:
     void zeilen_fuellen();
     void gewaehlt();
     void brechzahl_gefolgt();
+    void winkel_gefolgt();
     void meldung_setzen(QLabel* meldung, const QString& text);
     QString wellenlaenge_text() const;
     void brewster_einstellen();
     void grenzwinkel_einstellen();
-    void winkel_einstellen(const QString& name, double grad);
+    // Sets the angle control to `position`, and says so, with the exact
+    // angle `grad` it stands for and `wie` it was chosen.
+    void winkel_einstellen(const QString& name, double grad, int position, const QString& wie);
     double nanometer() const;
 
     TScrollBar& winkel_;
     TScrollBar& brechzahl_;
     TSkalierung skalierung_;
     QMetaObject::Connection brechzahl_verbindung_;
+    QMetaObject::Connection winkel_verbindung_;
     int zeile_ = -1; // the chosen row, or none
     // The index position each message speaks of, or none.
     int stoff_brechzahl_ = -1;
     int winkel_brechzahl_ = -1;
+    // The angle position the angle message speaks of, or none.
+    int winkel_position_ = -1;
     bool platziert_ = false;
 };

@@ -21,12 +21,12 @@ QImage TZeichenflaeche::Bild() const
     bild.fill(palette().color(QPalette::Base));
     if (const auto quelle = quelle_.lock()) {
         QPainter p(&bild);
-        p.drawImage(ziel_ort_, *quelle, quelle_rechteck_);
+        p.drawImage(ziel_ort_, bild_lesen(quelle.get()), quelle_rechteck_);
     }
     return bild;
 }
 
-void TZeichenflaeche::kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
+void TZeichenflaeche::kopie_zeigen(std::weak_ptr<TGeraetekontext> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
                                    const QRegion& geaendert)
 {
     quelle_ = std::move(quelle);
@@ -74,13 +74,22 @@ void TZeichenflaeche::paintEvent(QPaintEvent* ereignis)
     }
     const QRect kopie = kopie_im_fenster();
     QPainter p(this);
-    // One plain copy per rectangle: a clip region would send the image
-    // through Qt's slower clipped path.
+    // One plain copy per rectangle, each under a clip of just that
+    // rectangle: under the paint's own clip, a region of several, Qt takes
+    // its slower clipped path, which also hands the copy to the threads of
+    // its global pool and waits for them, however busy they are.
     const QColor fensterfarbe = palette().color(QPalette::Base);
-    for (const QRect& r : bereich.subtracted(kopie)) p.fillRect(r, fensterfarbe);
+    for (const QRect& r : bereich.subtracted(kopie)) {
+        p.setClipRect(r);
+        p.fillRect(r, fensterfarbe);
+    }
     if (const auto quelle = quelle_.lock()) {
+        const QImage& bild = bild_lesen(quelle.get());
         const QPoint nach_quelle = quelle_rechteck_.topLeft() - ziel_ort_;
-        for (const QRect& r : bereich.intersected(kopie)) p.drawImage(r.topLeft(), *quelle, r.translated(nach_quelle));
+        for (const QRect& r : bereich.intersected(kopie)) {
+            p.setClipRect(r);
+            p.drawImage(r.topLeft(), bild, r.translated(nach_quelle));
+        }
     }
     offen_ = (offen_ - bereich) & visibleRegion();
     if (offen_.isEmpty())

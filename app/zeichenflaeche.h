@@ -39,7 +39,7 @@ protected:
 
 private:
     QSize Groesse() const override { return size(); }
-    void kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
+    void kopie_zeigen(std::weak_ptr<TGeraetekontext> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
                       const QRegion& geaendert) override;
     void bild_gezeigt();
     // Where the copied part of the bitmap lies in the widget; empty when
@@ -48,7 +48,8 @@ private:
 
     std::function<void()> malen_;
     TCanvas canvas_;
-    std::weak_ptr<const QImage> quelle_;
+    // The bitmap's device, whose pixels are read through bild_lesen.
+    std::weak_ptr<TGeraetekontext> quelle_;
     QRect quelle_rechteck_;
     QPoint ziel_ort_;
     // What differs between the last copy and what the window shows.

@@ -4,6 +4,8 @@
 #include "app/hauptform.h"
 
 #include "app/zeichenflaeche.h"
+#include "optics/anzeige.h"
+#include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/bitbtn.h"
 #include "toolkit/button.h"
@@ -12,12 +14,85 @@
 #include "toolkit/scrollbar.h"
 #include "toolkit/zugang.h"
 
+#include <QApplication>
+
+#include <QScopeGuard>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
+
+namespace {
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Range and steps of a scrollbar in the unit of its value.
+QString reglerbeschreibung(const TRegler& regler, const QString& einheit, int stellen)
+{
+    auto zahl = [&](int position) { return text(zahl_formatieren(position / double(regler.Teiler), 1, stellen)); };
+    return QStringLiteral("%1 bis %2%5, in Schritten von %3, Bild auf und ab %4")
+        .arg(zahl(regler.Min), zahl(regler.Max), zahl(regler.SmallChange), zahl(regler.LargeChange), einheit);
+}
+
+// Once a change of either input settled, the main window's readouts that it
+// changed reach the screen reader, without the focus leaving the scrollbar.
+void ansage_einrichten(THauptform& f)
+{
+    auto* ansage = new TAnsage(&f);
+    // The readouts whose caption changed since the last announcement.
+    auto geaendert = std::make_shared<std::set<TPanel*>>();
+    const std::array<TPanel*, 8> folge = {f.Panel1, f.Panel2, f.Panel3, f.Panel4,
+                                          f.Panel5, f.Panel7, f.Panel8, f.Panel9};
+    auto bisher = std::make_shared<std::map<TPanel*, QString>>();
+    for (TPanel* p : folge)
+        QObject::connect(p, &TPanel::CaptionGeaendert, ansage, [geaendert, bisher, p](const QString& neu) {
+            // The first caption, written as the window is made, is no change.
+            if (!(*bisher)[p].isEmpty()) geaendert->insert(p);
+            (*bisher)[p] = neu;
+        });
+    auto ansagen = [ansage, geaendert, folge, &f](TPanel* eigene) {
+        ansage->nach_ruhe([geaendert, folge, eigene, &f] {
+            const auto schluss = qScopeGuard([geaendert] { geaendert->clear(); });
+            // Only while the main window is in use: an Extras window that
+            // moved the scrollbar says what it set itself.
+            const QWidget* aktiv = QApplication::activeWindow();
+            if (aktiv && aktiv != &f) return QString();
+            // The control's own readout first: should it cut its value's echo
+            // short, nothing is lost.
+            QStringList teile{eigene->accessibleName()};
+            for (TPanel* p : folge)
+                if (p != eigene && geaendert->count(p) && p->isVisibleTo(&f)) teile << p->accessibleName();
+            return teile.join(QStringLiteral(", "));
+        });
+    };
+    QObject::connect(f.ScrollBar1, &QScrollBar::valueChanged, ansage, [ansagen, &f] { ansagen(f.Panel1); });
+    QObject::connect(f.ScrollBar2, &QScrollBar::valueChanged, ansage, [ansagen, &f] { ansagen(f.Panel3); });
+}
+
+} // namespace
 
 void THauptform::zugangstexte_setzen()
 {
     zugang_benennen(MainMenu1, QStringLiteral("Men\u00FCleiste"));
+    // The captions' blanks only lay out the menus; "an" alone says nothing.
+    const std::pair<QAction*, const char*> eintraege[] = {
+        {an1, "Bild-Men\u00FC an"},
+        {aus1, "Bild-Men\u00FC aus"},
+        {Anzeigen1, "Reflexionsverm\u00F6gen anzeigen"},
+        {aus2, "Reflexionsverm\u00F6gen aus"},
+        {an2, "Durchl\u00E4ssigkeit anzeigen"},
+        {aus3, "Durchl\u00E4ssigkeit aus"},
+        {TheorieHilfe1, "Theorie / Hilfe"},
+        {Datei1->menuAction(), "Datei"},
+        {Bildeinstellung1->menuAction(), "Bild-Men\u00FC"},
+    };
+    for (const auto& [eintrag, name] : eintraege) zugang_benennen(eintrag, QString::fromUtf8(name));
     zugang_rolle(Zeichenflaeche, QAccessible::Graphic);
     zugang_benennen(Zeichenflaeche, QStringLiteral("Bild der Lichtwelle an der Grenzfl\u00E4che"));
 
@@ -43,10 +118,11 @@ void THauptform::zugangstexte_setzen()
     Winkel_Einstellfeld->setBedeutung(QStringLiteral("Winkel"));
     zugang_benennen(Winkel_Einstellfeld, Winkel_Einstellfeld->Bedeutung(),
                     QStringLiteral("Einfallswinkel und relative Brechzahl einstellen"));
-    zugang_benennen(ScrollBar1, QStringLiteral("Einfallswinkel"));
-    ScrollBar1->setWertanzeige(Panel1);
-    zugang_benennen(ScrollBar2, QStringLiteral("Relative Brechzahl"));
-    ScrollBar2->setWertanzeige(Panel3);
+    ScrollBar1->setWertteiler(Winkelregler.Teiler);
+    zugang_benennen(ScrollBar1, QStringLiteral("Einfallswinkel"),
+                    reglerbeschreibung(Winkelregler, QStringLiteral(" \u00B0"), 1));
+    ScrollBar2->setWertteiler(Brechzahlregler.Teiler);
+    zugang_benennen(ScrollBar2, QStringLiteral("Relative Brechzahl"), reglerbeschreibung(Brechzahlregler, {}, 2));
 
     Reflexionsvermoegen->setBedeutung(QStringLiteral("Reflexionsverm\u00F6gen"));
     DurchlaessigkeitsPanel->setBedeutung(QStringLiteral("Reflexionsgrad und Durchl\u00E4ssigkeit"));
@@ -61,6 +137,7 @@ void THauptform::zugangstexte_setzen()
         {Panel9, "Summe aus Reflexionsgrad und Durchl\u00E4ssigkeit"},
     };
     for (const auto& [panel, bedeutung] : anzeigen) panel->setBedeutung(QString::fromUtf8(bedeutung));
+    ansage_einrichten(*this);
 }
 
 void THauptform::bild_beschreiben()
@@ -74,9 +151,16 @@ void THauptform::bild_beschreiben()
     else
         weg = QStringLiteral("Sie wird teilweise reflektiert und unter dem Brechungswinkel %1 gebrochen.")
                   .arg(Panel2->Caption());
+    // The arrows' lengths as numbers: the amplitudes of the reflected and the
+    // transmitted field, senkrecht and parallel to the plane of incidence.
+    const QString amplituden =
+        QStringLiteral("Feldamplituden: reflektiert r\u22A5 %1, r\u2225 %2; durchgelassen t\u22A5 %3, t\u2225 %4.")
+            .arg(t(anteil_text(r_senkrecht)), t(anteil_text(r_parallel)), t(anteil_text(t_senkrecht)),
+                 t(anteil_text(t_parallel)));
     Zeichenflaeche->setAccessibleDescription(
         QStringLiteral("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfl\u00E4che zu einem "
-                       "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchl\u00E4ssigkeit %5. Zu sehen "
+                       "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchl\u00E4ssigkeit %5. %6 Zu sehen "
                        "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
-            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Text_Reflexionsgrad), t(Text_Durchlaessigkeit)));
+            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Text_Reflexionsgrad), t(Text_Durchlaessigkeit),
+                 amplituden));
 }

@@ -2,25 +2,77 @@
 // focused angle scrollbar of the real main window, through the handler, the
 // pass, the copy into the window, the readouts and the flush to the window
 // system. On xcb every event also waits for the X server to have done its
-// part. The program's entry (main.cpp) prints events per second and the ratio
-// event/floor against the floor of szene_bench.cpp.
+// part. The program's entry (main.cpp) prints events per second, the ratio
+// event/floor against the floor of szene_bench.cpp, and the event against
+// the fill and copy of only the part of the frame the step changed (the
+// counter "geaendert", the share of the frame in the rectangles the bitmap
+// drew again).
 
 #include "app/kurvenfenster.h"
 #include "app/zeichenflaeche.h"
 #include "bench/fenster.h"
+#include "toolkit/grafik.h"
+#include "view/projektion.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QThreadPool>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
+// Share of the frame in the rectangles a pass drew again after `vorher`.
+double geaenderter_anteil(const TZeichenprotokoll& vorher, const TZeichenprotokoll& nachher, QSize bild)
+{
+    const auto kaesten = geaenderte_kaesten(vorher, nachher);
+    if (!kaesten) return 1.0;
+    double flaeche = 0;
+    for (const QRect& r : rechtecke_zusammenfassen(*kaesten)) {
+        const QRect innen = r & QRect(QPoint(0, 0), bild);
+        flaeche += double(innen.width()) * innen.height();
+    }
+    return flaeche / (double(bild.width()) * bild.height());
+}
+
+// Keeps every thread of Qt's global pool busy while it lives, as other work
+// of the program could: tasks of 20 ms each, one more queued whenever one
+// ends, so that whatever else is handed to the pool waits behind them.
+class TBelegterPool {
+public:
+    TBelegterPool()
+    {
+        for (int i = 0; i < QThreadPool::globalInstance()->maxThreadCount() + 1; ++i) aufgabe_starten();
+    }
+    ~TBelegterPool()
+    {
+        ende_ = true;
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    void aufgabe_starten()
+    {
+        QThreadPool::globalInstance()->start([this] {
+            const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+            while (!ende_ && std::chrono::steady_clock::now() < bis)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (!ende_) aufgabe_starten();
+        });
+    }
+
+    std::atomic<bool> ende_{false};
+};
+
 // The same steps with the window "Kurven R(α), T(α)" open beside the main
-// window: its cursor follows every step, its curves stay as they are.
-void ereignis_messen(benchmark::State& state, bool mit_kurven)
+// window: its cursor follows every step, its curves stay as they are. With
+// `pool_belegt`, every thread of Qt's global pool is busy meanwhile.
+void ereignis_messen(benchmark::State& state, bool mit_kurven, bool pool_belegt = false)
 {
     TFenster fenster(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TScrollBar* leiste = fenster.form->ScrollBar1;
@@ -41,6 +93,11 @@ void ereignis_messen(benchmark::State& state, bool mit_kurven)
     // changes whenever a step has reached an end of that band.
     Qt::Key taste = Qt::Key_Down;
     const int vorher = fenster.form->Zeichenflaeche->gezeichnete_bilder();
+    const QSize bildgroesse(Bildpuffer->Width(), Bildpuffer->Height());
+    TZeichenprotokoll letzter = Bildpuffer->Canvas().Protokoll();
+    double anteile = 0;
+    std::unique_ptr<TBelegterPool> belegt;
+    if (pool_belegt) belegt = std::make_unique<TBelegterPool>();
     for (auto _ : state) {
         QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : leiste;
         const int alt = leiste->Position();
@@ -53,7 +110,13 @@ void ereignis_messen(benchmark::State& state, bool mit_kurven)
             taste = taste == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down;
         // The readouts are painted with the next update of the window.
         abgleichen();
+        state.PauseTiming();
+        anteile += geaenderter_anteil(letzter, Bildpuffer->Canvas().Protokoll(), bildgroesse);
+        letzter = Bildpuffer->Canvas().Protokoll();
+        state.ResumeTiming();
     }
+    belegt.reset();
+    state.counters["geaendert"] = anteile / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const QSize client = fenster.form->Zeichenflaeche->size();
     state.SetLabel(QGuiApplication::platformName().toStdString() + " client " + std::to_string(client.width()) + "x" +
                    std::to_string(client.height()));
@@ -74,6 +137,11 @@ void EreignisKurven(benchmark::State& state)
     ereignis_messen(state, true);
 }
 
+void EreignisPoolBelegt(benchmark::State& state)
+{
+    ereignis_messen(state, false, true);
+}
+
 } // namespace
 
 void gleich_messen(benchmark::internal::Benchmark* b);
@@ -82,3 +150,5 @@ BENCHMARK(Ereignis)->Args({1920, 1080})->Apply(gleich_messen);
 BENCHMARK(Ereignis)->Args({3840, 2160})->Apply(gleich_messen);
 BENCHMARK(EreignisKurven)->Args({1920, 1080})->Apply(gleich_messen);
 BENCHMARK(EreignisKurven)->Args({3840, 2160})->Apply(gleich_messen);
+BENCHMARK(EreignisPoolBelegt)->Args({1920, 1080})->Apply(gleich_messen);
+BENCHMARK(EreignisPoolBelegt)->Args({3840, 2160})->Apply(gleich_messen);

@@ -49,23 +49,28 @@ public:
         for (const Run& run : runs) {
             if (ohne_zeiten(run)) continue;
             const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            const auto geaendert = run.counters.find("geaendert");
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !aus_median.count(name))) {
                 zeiten[name] = run.GetAdjustedRealTime();
-                aus_median.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !aus_median.count(name)) {
-                zeiten[name] = run.GetAdjustedRealTime();
+                if (geaendert != run.counters.end()) anteile[name] = geaendert->second.value;
             }
+            if (median) aus_median.insert(name);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     std::map<std::string, double> zeiten;
+    // Share of the frame a step changed, where the benchmark counts it.
+    std::map<std::string, double> anteile;
     std::set<std::string> aus_median;
 };
 
-// Each "<art>/W/H/..." against "Boden/W/H/...", the floor of the same run.
-void verhaeltnisse_zeigen(const std::map<std::string, double>& zeiten, const std::string& art, const char* wort,
-                          const char* plattform)
+// Each "<art>/W/H/..." against "Boden/W/H/...", the floor of the same run,
+// and, where the share of the frame a step changed is known, against the
+// floor scaled to that share.
+void verhaeltnisse_zeigen(const std::map<std::string, double>& zeiten, const std::map<std::string, double>& anteile,
+                          const std::string& art, const char* wort, const char* plattform)
 {
     const std::string vorsilbe = art + "/";
     for (const auto& [name, zeit] : zeiten) {
@@ -76,9 +81,16 @@ void verhaeltnisse_zeigen(const std::map<std::string, double>& zeiten, const std
         if (std::sscanf(rest.c_str(), "%d/%d", &breite, &hoehe) != 2) continue;
         if (art.rfind("Ereignis", 0) == 0 && zeit > 0)
             std::printf("events per second %dx%d (%s%s): %.0f\n", breite, hoehe, plattform,
-                        art == "Ereignis" ? "" : ", curves window open", 1000.0 / zeit);
+                        art == "Ereignis"         ? ""
+                        : art == "EreignisKurven" ? ", curves window open"
+                                                  : ", Qt's global pool busy",
+                        1000.0 / zeit);
         if (boden == zeiten.end() || boden->second <= 0) continue;
         std::printf("ratio %s/floor %dx%d (%s): %.2f\n", wort, breite, hoehe, plattform, zeit / boden->second);
+        const auto anteil = anteile.find(name);
+        if (anteil != anteile.end() && anteil->second > 0)
+            std::printf("  %.1f %% of the frame changed; ratio %s/(fill + copy of that part) %.2f\n",
+                        100 * anteil->second, wort, zeit / (boden->second * anteil->second));
     }
 }
 
@@ -166,9 +178,12 @@ int main(int argc, char** argv)
                 QThread::idealThreadCount(), QThreadPool::globalInstance()->maxThreadCount());
     TZeitenMerker merker;
     benchmark::RunSpecifiedBenchmarks(&merker);
-    verhaeltnisse_zeigen(merker.zeiten, "Durchgang", "pass", plattform.c_str());
-    verhaeltnisse_zeigen(merker.zeiten, "Ereignis", "event", plattform.c_str());
-    verhaeltnisse_zeigen(merker.zeiten, "EreignisKurven", "event (curves window open)", plattform.c_str());
+    verhaeltnisse_zeigen(merker.zeiten, merker.anteile, "Durchgang", "pass", plattform.c_str());
+    verhaeltnisse_zeigen(merker.zeiten, merker.anteile, "Ereignis", "event", plattform.c_str());
+    verhaeltnisse_zeigen(merker.zeiten, merker.anteile, "EreignisKurven", "event (curves window open)",
+                         plattform.c_str());
+    verhaeltnisse_zeigen(merker.zeiten, merker.anteile, "EreignisPoolBelegt", "event (Qt's global pool busy)",
+                         plattform.c_str());
     benchmark::Shutdown();
     // Only when event benchmarks were among those run.
     bool ereignis = false;

@@ -1,7 +1,13 @@
-// Cost of one redraw (a full pass of szene_zeichnen with its copy into the
-// window) against the floor any redraw pays: clearing the bitmap and copying
-// it once. The program's entry (main.cpp) prints the ratio pass/floor.
+// Cost of one redraw against the floor any full-frame redraw would pay.
+//
+// Durchgang: the pass of an angle step (szene_zeichnen with its copy into
+// the window), the angle going back and forth by one step, so that every
+// pass changes the picture as a user's step does. Boden: a raw memset fill
+// and memcpy copy of a full frame in plain C++, not through the toolkit,
+// whose clear no longer costs a fill. The program's entry (main.cpp) prints
+// the ratios against it.
 
+#include "optics/anzeige.h"
 #include "toolkit/grafik.h"
 #include "view/ablauf.h"
 #include "view/ersatzfenster.h"
@@ -10,7 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,29 +35,32 @@ std::unique_ptr<TErsatzfenster> fenster_vorbereiten(int breite, int hoehe)
 void Durchgang(benchmark::State& state)
 {
     auto fenster = fenster_vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    int schritt = 0;
     for (auto _ : state) {
-        szene_zeichnen(*fenster);
+        einfallswinkel_aus_position(450 + (schritt++ & 1));
+        neu_berechnen(fenster.get());
         benchmark::DoNotOptimize(fenster->Client().constBits());
     }
 }
 
 void Boden(benchmark::State& state)
 {
-    auto fenster = fenster_vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const std::size_t pixel = std::size_t(state.range(0)) * std::size_t(state.range(1));
+    std::vector<std::uint32_t> bild(pixel), fenster(pixel);
     for (auto _ : state) {
-        PatBlt(Bildpuffer->Canvas().Handle(), 0, 0, Bildpuffer->Width(), Bildpuffer->Height(), WHITENESS);
-        BitBlt(fenster->Canvas().Handle(), 1, 1, fenster->Width(), fenster->Height(), Bildpuffer->Canvas().Handle(), 1,
-               1, SRCCOPY);
-        benchmark::DoNotOptimize(fenster->Client().constBits());
+        std::memset(bild.data(), 0xFF, pixel * 4);
+        std::memcpy(fenster.data(), bild.data(), pixel * 4);
+        benchmark::DoNotOptimize(fenster.data());
+        benchmark::ClobberMemory();
     }
 }
 
 } // namespace
 
 // Each size's pass next to its floor, so that both meet the same machine load.
-// The warm-up starts Qt's fill threads and settles the caches; the ratio is
-// taken from the medians of the repetitions, since single runs of a 4K floor
-// drift by a quarter with the memory traffic of other processes.
+// The warm-up settles the caches; the ratio is taken from the medians of the
+// repetitions, since single runs of a 4K floor drift by a quarter with the
+// memory traffic of other processes.
 void gleich_messen(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3)->Repetitions(7)->DisplayAggregatesOnly(true);

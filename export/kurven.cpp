@@ -1,5 +1,5 @@
-// `lumirax-export plot`: R⊥, R∥, R and T against the angle of incidence for
-// one index, as PNG or SVG.
+// `lumirax-export plot`: R⊥, R∥, R and T (or the amplitude coefficients
+// r⊥, r∥, t⊥, t∥) against the angle of incidence for one index, as PNG or SVG.
 
 #include "export/befehle.h"
 #include "export/meldung.h"
@@ -59,6 +59,7 @@ struct Auftrag {
     long hoehe = Vorgabe_Hoehe;
     std::string datei;
     Format format = Format::png;
+    TKurvenoptionen optionen;
 };
 
 // The options, writing into `auftrag`. The ranges in the help come from the
@@ -78,7 +79,8 @@ TBefehl befehl_fuer(Auftrag& auftrag)
     };
     return {
         name,
-        formatiert("Usage: lumirax-export plot --index N [--angle DEG] [--size WxH] -o FILE\n"
+        formatiert("Usage: lumirax-export plot --index N [--angle DEG] [--amplitudes] [--inset]\n"
+                   "                           [--size WxH] -o FILE\n"
                    "\n"
                    "Draws the reflectivities R\u22A5 and R\u2225, the reflectance R and the\n"
                    "transmittance T against the angle of incidence from %s to %s degrees, as the\n"
@@ -96,6 +98,18 @@ TBefehl befehl_fuer(Auftrag& auftrag)
                         "it as the readouts show them",
                         wert_text(w, w.Min).c_str(), wert_text(w, w.Max).c_str(), wert_text(w, w.SmallChange).c_str()),
              position(Einzelwinkel, auftrag.winkel_position)},
+            {"--amplitudes", "",
+             "the signed amplitude coefficients r\u22A5, r\u2225, t\u22A5 and t\u2225\ninstead, the range of "
+             "total reflection shaded",
+             [&auftrag](const std::string&) {
+                 auftrag.optionen.amplituden = true;
+                 return std::string();
+             }},
+            {"--inset", "", "for N below 1, an enlarged inset of the steep rise before\nthe critical angle",
+             [&auftrag](const std::string&) {
+                 auftrag.optionen.lupe = true;
+                 return std::string();
+             }},
             {"--size", "WxH",
              formatiert("size in pixels, W %ld to %ld, H %ld to %ld (default %ldx%ld)", Breiten.kleinste,
                         Breiten.groesste, Hoehen.kleinste, Hoehen.groesste, Vorgabe_Breite, Vorgabe_Hoehe),
@@ -146,18 +160,19 @@ int kurven_ausgeben(int argc, char** argv)
             svg.setOutputDevice(&datei);
             svg.setSize(flaeche.size().toSize());
             svg.setViewBox(flaeche);
-            svg.setTitle(QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ") +
+            svg.setTitle((auftrag.optionen.amplituden ? QStringLiteral("LUMIRAX: r und t, Rel. Brechzahl ")
+                                                      : QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ")) +
                          QString::fromStdString(brechzahl_text(kurven.brechzahl)));
             QPainter maler;
             if (!maler.begin(&svg)) return false;
-            kurven_zeichnen(maler, flaeche, kurven, cursor);
+            kurven_zeichnen(maler, flaeche, kurven, cursor, auftrag.optionen);
             return maler.end();
         }
         QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
         // Null when its memory could not be had.
         if (bild.isNull()) return false;
         QPainter maler(&bild);
-        kurven_zeichnen(maler, flaeche, kurven, cursor);
+        kurven_zeichnen(maler, flaeche, kurven, cursor, auftrag.optionen);
         maler.end();
         return png_schreiben(bild, datei);
     });

@@ -41,13 +41,20 @@ struct TSeite {
 const TSeite Seiten[] = {
     {"Inhalt", "Inhalt"},
     {"Bedienung", "Bedienung"},
+    {"Licht", "Warum das Licht bricht"},
     {"Brechungsgesetz", "Brechungsgesetz"},
     {"Fresnel", "Fresnelsche Formeln"},
+    {"Herleitung", "Woher die Fresnelschen Formeln kommen"},
+    {"Amplituden", "Amplituden und Phasensprung"},
     {"Brewster", "Brewster-Winkel"},
     {"Totalreflexion", "Totalreflexion"},
     {"Grenzfaelle", "Grenzfälle"},
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
+    {"Aufgaben", "Aufgaben"},
+    {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"},
+    {"Glossar", "Glossar"},
+    {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
 
 struct Fehler : std::runtime_error {
@@ -207,6 +214,100 @@ std::string schwellenabstand()
         groesster = std::max(groesster, bogen_in_grad(std::asin(n) - std::asin(Totalreflexion_ab_Sinus * n)));
     }
     return grad_beschriftung(zahl_formatieren(groesster, 1, 2));
+}
+
+// Under total reflection the optics shows no phase; these are the textbook
+// values for the setting made by einstellen, from its angle and index:
+// kappa = sqrt(sin² α − n²), the decay of the field in the second medium.
+double kappa()
+{
+    const double s = std::sin(Einfallswinkel);
+    const double n = rel_Brechzahl;
+    if (s <= n) throw Fehler("no total reflection at this setting");
+    return std::sqrt(s * s - n * n);
+}
+
+// The phase advances of the reflected wave against the program's reference
+// directions, in degrees: both 0 at the critical angle, where the optics
+// sets r = +1, and 180 at grazing incidence.
+double phase_senkrecht()
+{
+    return bogen_in_grad(2 * std::atan(kappa() / std::cos(Einfallswinkel)));
+}
+
+double phase_parallel()
+{
+    const double n = rel_Brechzahl;
+    return bogen_in_grad(2 * std::atan(kappa() / (n * n * std::cos(Einfallswinkel))));
+}
+
+// |t⊥| and |t∥| under total reflection: the program's formulas with the
+// imaginary n · cos β = i kappa.
+double t_senkrecht_betrag()
+{
+    const double c = std::cos(Einfallswinkel);
+    return 2 * c / std::hypot(c, kappa());
+}
+
+double t_parallel_betrag()
+{
+    const double c = std::cos(Einfallswinkel);
+    const double n = rel_Brechzahl;
+    return 2 * n * c / std::hypot(n * n * c, kappa());
+}
+
+// The depth at which the field in the second medium has fallen to 1/e, in
+// wavelengths of the first medium.
+double eindringtiefe()
+{
+    return 1 / (2 * Pi * kappa());
+}
+
+// A number on a page: the readouts' format with a typographic minus.
+std::string zahl_text(double wert, int stellen)
+{
+    return vorzeichen(zahl_formatieren(wert, 1, stellen));
+}
+
+// The percentage of a fraction as a page writes it after the decimal: the
+// readout's four decimals are two in per cent.
+std::string prozent(const std::string& anteil)
+{
+    std::string text = anteil;
+    if (text.rfind("\u2212", 0) == 0) text = "-" + text.substr(3);
+    return vorzeichen(zahl_formatieren(zahl(text) * 100, 1, 2)) + "&nbsp;%";
+}
+
+// The angle below (erste) or above the Brewster angle at which R∥ of an index
+// equals `wert`, by bisection on the optics between 0°, the Brewster angle
+// and 90°; R∥ falls to 0 on the first part and rises again on the second.
+double winkel_fuer_R_parallel(double brechzahl, double wert, bool erste)
+{
+    const auto b = brewsterwinkel(brechzahl);
+    if (!b) throw Fehler("R parallel is zero at every angle for equal indices");
+    double unten = erste ? 0.0 : *b;
+    double oben = erste ? *b : Pi_halbe;
+    const auto R = [brechzahl](double a) { return optik_berechnen(a, brechzahl).R_parallel; };
+    if ((R(unten) - wert) * (R(oben) - wert) > 0) throw Fehler("R parallel does not reach the value there");
+    for (int i = 0; i < 200; ++i) {
+        const double mitte = (unten + oben) / 2;
+        if ((R(unten) - wert) * (R(mitte) - wert) <= 0)
+            oben = mitte;
+        else
+            unten = mitte;
+    }
+    return bogen_in_grad((unten + oben) / 2);
+}
+
+// The acceptance angle of a fibre in air: the core's index against air, the
+// cladding's relative to the core, whose critical angle the light must reach.
+double akzeptanzwinkel(double kern, double mantel_relativ)
+{
+    const auto g = grenzwinkel(mantel_relativ);
+    if (!g) throw Fehler("the cladding must be thinner than the core");
+    const double s = kern * std::sin(Pi_halbe - *g);
+    if (s >= 1) return 90;
+    return bogen_in_grad(std::asin(s));
 }
 
 std::string navigation(const std::string& thema)
@@ -373,6 +474,79 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
     p["ansichtsschritt"] = {0, [](const Argumente&) { return std::to_string(Ansichtsschritt); }};
     p["vergroesserungen"] = {0, [](const Argumente&) { return std::to_string(Vergroesserungen); }};
     p["verkleinerungen"] = {0, [](const Argumente&) { return std::to_string(Verkleinerungen); }};
+    p["brewster2"] = {1, [](const Argumente& a) {
+                          const auto b = brewsterwinkel(brechzahl_von(a[0]));
+                          if (!b) throw Fehler("no Brewster angle for index " + a[0]);
+                          return grad_beschriftung(zahl_formatieren(bogen_in_grad(*b), 1, 2));
+                      }};
+    p["grenzwinkel2"] = {1, [](const Argumente& a) {
+                             const auto g = grenzwinkel(brechzahl_von(a[0]));
+                             if (!g) throw Fehler("no critical angle for index " + a[0]);
+                             return grad_beschriftung(zahl_formatieren(bogen_in_grad(*g), 1, 2));
+                         }};
+    p["brewster_einstellbar"] = {1, [](const Argumente& a) {
+                                     return grad_beschriftung(reglerwert(Winkelregler, brewster_position(a[0]), 1));
+                                 }};
+    p["kappa"] = an_der_einstellung([] { return zahl_text(kappa(), 4); });
+    p["delta_s"] = an_der_einstellung([] { return grad_beschriftung(zahl_formatieren(phase_senkrecht(), 1, 1)); });
+    p["delta_p"] = an_der_einstellung([] { return grad_beschriftung(zahl_formatieren(phase_parallel(), 1, 1)); });
+    p["delta"] = an_der_einstellung(
+        [] { return grad_beschriftung(zahl_formatieren(phase_parallel() - phase_senkrecht(), 1, 1)); });
+    p["ts_betrag"] = an_der_einstellung([] { return zahl_text(t_senkrecht_betrag(), 3); });
+    p["tp_betrag"] = an_der_einstellung([] { return zahl_text(t_parallel_betrag(), 3); });
+    p["tiefe"] = an_der_einstellung([] { return zahl_text(eindringtiefe(), 3); });
+    // The depth in nanometres for a wavelength in the first medium.
+    p["tiefe_nm"] = {3, [](const Argumente& a) {
+                         einstellen(a[0], a[1]);
+                         return zahl_formatieren(eindringtiefe() * zahl(a[2]), 1, 0) + "&nbsp;nm";
+                     }};
+    // The share of R⊥ in the reflected light, R⊥ / (R⊥ + R∥).
+    p["anteil_s"] = an_der_einstellung([] { return anteil_text(R_senkrecht / (R_senkrecht + R_parallel)); });
+    p["Rs_quadrat"] = an_der_einstellung([] { return anteil_text(R_senkrecht * R_senkrecht); });
+    // T of one surface to the k-th power: k surfaces one after another.
+    p["T_hoch"] = {3, [](const Argumente& a) {
+                       einstellen(a[0], a[1]);
+                       return anteil_text(std::pow(Durchlaessigkeit, zahl(a[2])));
+                   }};
+    p["verlust_hoch"] = {3, [](const Argumente& a) {
+                             einstellen(a[0], a[1]);
+                             return anteil_text(1 - std::pow(Durchlaessigkeit, zahl(a[2])));
+                         }};
+    p["Rp_gleich"] = {3, [](const Argumente& a) {
+                          const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), a[2] == "1");
+                          return grad_beschriftung(zahl_formatieren(w, 1, 1));
+                      }};
+    p["Rp_halb"] = an_der_einstellung([] { return anteil_text(R_parallel / 2); });
+    // The grid step nearest to where R∥ equals the value, with its readout.
+    p["Rp_gleich_einstellung"] = {3, [](const Argumente& a) {
+                                      const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]),
+                                                                              a[2] == "1");
+                                      const std::string winkel = reglerwert(Winkelregler,
+                                                                            regler_position(Winkelregler, w), 1);
+                                      einstellen(winkel, a[0]);
+                                      return "R∥ = " + Text_R_parallel + " bei " + grad_beschriftung(winkel);
+                                  }};
+    // The critical angle for light from a medium of index n into air, 1/n.
+    p["grenzwinkel_aus"] = {1, [](const Argumente& a) {
+                                const auto g = grenzwinkel(1 / zahl(a[0]));
+                                if (!g) throw Fehler("no critical angle from index " + a[0]);
+                                return grad_beschriftung(zahl_formatieren(bogen_in_grad(*g), 1, 1));
+                            }};
+    p["akzeptanz"] = {2, [](const Argumente& a) {
+                          return grad_beschriftung(
+                              zahl_formatieren(akzeptanzwinkel(brechzahl_von(a[0]), brechzahl_von(a[1])), 1, 1));
+                      }};
+    p["sin_grenz"] = {1, [](const Argumente& a) {
+                          const auto g = grenzwinkel(brechzahl_von(a[0]));
+                          if (!g) throw Fehler("no critical angle for index " + a[0]);
+                          return anteil_text(std::cos(*g));
+                      }};
+    // The speed of light in a medium of index n, c / n, in km/s to a thousand.
+    p["geschwindigkeit"] = {1, [](const Argumente& a) {
+                                const double c = 299792.458;
+                                const long tausend = std::lround(c / zahl(a[0]) / 1000);
+                                return std::to_string(tausend) + "&nbsp;000&nbsp;km/s";
+                            }};
     p["navigation"] = {0, [thema](const Argumente&) { return navigation(thema); }};
     p["kopf"] = {0, [thema](const Argumente&) { return kopf(thema); }};
     p["fuss"] = {0, [thema](const Argumente&) { return fuss(thema); }};
@@ -400,13 +574,26 @@ std::string fuellen(const std::string& vorlage, const std::string& thema)
         seite += vorlage.substr(pos, anfang - pos);
         Argumente w = woerter(vorlage.substr(anfang + 2, ende - anfang - 2));
         if (w.empty()) throw Fehler("empty placeholder");
+        // "{{% R 45 1.50}}": the value and its percentage beside it;
+        // "{{%nur R 45 1.50}}": the percentage alone.
+        const std::string mit_prozent = w[0] == "%" || w[0] == "%nur" ? w[0] : "";
+        if (!mit_prozent.empty()) {
+            w.erase(w.begin());
+            if (w.empty()) throw Fehler("'%' without a placeholder");
+        }
         const auto eintrag = tabelle.find(w[0]);
         if (eintrag == tabelle.end()) throw Fehler("unknown placeholder '" + w[0] + "'");
         const std::string name = w[0];
         w.erase(w.begin());
         if (w.size() != eintrag->second.argumente)
             throw Fehler("'" + name + "' takes " + std::to_string(eintrag->second.argumente) + " arguments");
-        seite += eintrag->second.wert(w);
+        const std::string wert = eintrag->second.wert(w);
+        if (mit_prozent == "%")
+            seite += wert + " (" + prozent(wert) + ")";
+        else if (mit_prozent == "%nur")
+            seite += prozent(wert);
+        else
+            seite += wert;
         pos = ende + 2;
     }
     seite += vorlage.substr(pos);

@@ -1,6 +1,8 @@
 #include "optics/stoffe.h"
 
 #include "optics/anzeige.h"
+#include "optics/koeffizienten.h"
+#include "optics/zustand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,31 +16,40 @@ namespace {
 constexpr TSellmeier Wasser_Formel{4,
                                    {5.684027565e-1, 1.726177391e-1, 2.086189578e-2, 1.130748688e-1},
                                    {5.101829712e-3, 1.821153936e-2, 2.620722293e-2, 1.069792721e1},
-                                   true};
+                                   true,
+                                   0,
+                                   0};
 
 // I. H. Malitson, "Interspecimen comparison of the refractive index of fused
 // silica", J. Opt. Soc. Am. 55, 1205-1208 (1965), 20 °C; relative to air.
 constexpr TSellmeier Quarzglas_Formel{3,
                                       {0.6961663, 0.4079426, 0.8974794, 0},
                                       {0.0684043 * 0.0684043, 0.1162414 * 0.1162414, 9.896161 * 9.896161, 0},
-                                      false};
+                                      false,
+                                      0,
+                                      0};
 
 // SCHOTT optical glass data sheet N-BK7 (crown), 22 °C; relative to air.
-constexpr TSellmeier Kronglas_Formel{3,
-                                     {1.03961212, 0.231792344, 1.01046945, 0},
-                                     {0.00600069867, 0.0200179144, 103.560653, 0},
-                                     false};
+constexpr TSellmeier Kronglas_Formel{
+    3, {1.03961212, 0.231792344, 1.01046945, 0}, {0.00600069867, 0.0200179144, 103.560653, 0}, false, 0, 0};
 
 // SCHOTT optical glass data sheet F2 (flint), 22 °C; relative to air.
-constexpr TSellmeier Flintglas_Formel{3,
-                                      {1.34533359, 0.209073176, 0.937357162, 0},
-                                      {0.00997743871, 0.0470450767, 111.886764, 0},
-                                      false};
+constexpr TSellmeier Flintglas_Formel{
+    3, {1.34533359, 0.209073176, 0.937357162, 0}, {0.00997743871, 0.0470450767, 111.886764, 0}, false, 0, 0};
 
 // F. Peter, Z. Phys. 15, 358-368 (1923), as tabulated by refractiveindex.info.
 // Taken as relative to air: against vacuum the values would be 0.0007 higher,
 // far below the index control's step.
-constexpr TSellmeier Diamant_Formel{2, {0.3306, 4.3356, 0, 0}, {0.1750 * 0.1750, 0.1060 * 0.1060, 0, 0}, false};
+constexpr TSellmeier Diamant_Formel{2, {0.3306, 4.3356, 0, 0}, {0.1750 * 0.1750, 0.1060 * 0.1060, 0, 0}, false, 0, 0};
+
+// N. Sultanova, S. Kasarova, I. Nikolov, "Dispersion properties of optical
+// polymers", Acta Phys. Pol. A 116, 585-587 (2009): PMMA, a one-term
+// formula n² − 1 = 1.1819 λ² / (λ² − 0.011313), as tabulated by
+// refractiveindex.info, with the range of its fit given there, 436.8 to
+// 1052 nm; taken as relative to air, like the other glass formulas (against
+// vacuum it would be 0.0004 higher, below the index control's step). At
+// 589.3 nm it gives 1.4905.
+constexpr TSellmeier Acrylglas_Formel{1, {1.1819, 0, 0, 0}, {0.011313, 0, 0, 0}, false, 436.8, 1052.0};
 
 constexpr TStoff Stofftabelle[] = {
     // The reference medium itself.
@@ -55,10 +66,8 @@ constexpr TStoff Stofftabelle[] = {
     {"Ethanol", 1.3611, nullptr},
     // Malitson's formula (above) at 589.3 nm.
     {"Quarzglas", 1.4584, &Quarzglas_Formel},
-    // N. Sultanova, S. Kasarova, I. Nikolov, "Dispersion properties of optical
-    // polymers", Acta Phys. Pol. A 116, 585-587 (2009), as tabulated by
-    // refractiveindex.info: PMMA at 589.3 nm.
-    {"Acrylglas (PMMA)", 1.4905, nullptr},
+    // Sultanova's formula (above) at 589.3 nm.
+    {"Acrylglas (PMMA)", 1.4905, &Acrylglas_Formel},
     // The data sheet's formula (above) at 589.3 nm.
     {"Kronglas (N-BK7)", 1.5167, &Kronglas_Formel},
     // The data sheet's formula (above) at 589.3 nm.
@@ -109,7 +118,10 @@ double sellmeier(const TSellmeier& formel, double nanometer)
 std::optional<double> brechzahl_bei(const TStoff& stoff, double nanometer)
 {
     if (stoff.Dispersion != nullptr) {
-        const double n = sellmeier(*stoff.Dispersion, nanometer);
+        const TSellmeier& formel = *stoff.Dispersion;
+        if (formel.bis_Nanometer > 0 && (nanometer < formel.von_Nanometer || nanometer > formel.bis_Nanometer))
+            return std::nullopt;
+        const double n = sellmeier(formel, nanometer);
         // The air's own dispersion over the visible changes this by less than
         // 1e-5, so its index at the D line serves for every colour.
         return stoff.Dispersion->gegen_Vakuum ? n / Luft_gegen_Vakuum : n;
@@ -121,4 +133,17 @@ std::optional<double> brechzahl_bei(const TStoff& stoff, double nanometer)
 int naechste_brechzahlposition(double brechzahl)
 {
     return std::clamp(regler_position(Brechzahlregler, brechzahl), Brechzahlregler.Min, Brechzahlregler.Max);
+}
+
+std::optional<int> totalreflexion_ab_position(int brechzahl_position)
+{
+    // Through the optics the main window runs, position by position: its
+    // threshold, not the exact critical angle, decides what the window shows.
+    const double n = brechzahl_position / static_cast<double>(Brechzahlregler.Teiler);
+    // Into an equal or denser medium there is none, though at grazing
+    // incidence the refraction angle reaches a right angle too.
+    if (!grenzwinkel(n)) return std::nullopt;
+    for (int p = Winkelregler.Min; p <= Winkelregler.Max; ++p)
+        if (optik_berechnen(winkel_aus_position(p), n).Brechungswinkel >= Pi_halbe) return p;
+    return std::nullopt;
 }

@@ -14,6 +14,10 @@ struct TSellmeier {
     // The formula gives the index against vacuum; relative to air it is
     // divided by the index of air.
     bool gegen_Vakuum;
+    // The wavelengths in nanometres its source measured; outside them the
+    // index counts as unknown. Zero: the whole visible range.
+    double von_Nanometer = 0;
+    double bis_Nanometer = 0;
 };
 
 struct TStoff {
@@ -51,3 +55,9 @@ std::optional<double> brechzahl_bei(const TStoff& stoff, double nanometer);
 
 // The index control's position nearest to `brechzahl`, kept within its range.
 int naechste_brechzahlposition(double brechzahl);
+
+// The smallest angle control position at which the program shows total
+// reflection for the index control's position `brechzahl_position` (the optics
+// puts the refraction angle at a right angle); none where the second medium
+// is not the thinner one.
+std::optional<int> totalreflexion_ab_position(int brechzahl_position);

@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-std::string zahl_formatieren(double x, int breite, int stellen)
+std::string zahl_formatieren_genau(double x, int breite, int stellen)
 {
     std::string text;
     if (!std::isfinite(x)) {
@@ -57,4 +58,49 @@ std::string zahl_formatieren(double x, int breite, int stellen)
     }
     if (static_cast<int>(text.size()) < breite) text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
     return text;
+}
+
+namespace {
+
+constexpr double Zehnerpotenz[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Distance from a half below which the short road leaves the decision to
+// the full expansion. |x| × 10^stellen is off by at most 2e-7 below 1e9,
+// through the product's rounding and the 18-digit rounding together.
+constexpr double Sicherheitsabstand = 1e-6;
+
+} // namespace
+
+std::string zahl_formatieren(double x, int breite, int stellen)
+{
+    // The short road: |x| × 10^stellen rounded to the nearest whole number,
+    // which decides as the 18-digit expansion does wherever the fraction is
+    // clear of a half. Elsewhere, and for large or odd values, the full one.
+    if (stellen < 0 || stellen > 9) return zahl_formatieren_genau(x, breite, stellen);
+    const double y = std::abs(x) * Zehnerpotenz[stellen];
+    if (!(y < 1e9)) return zahl_formatieren_genau(x, breite, stellen);
+    const double ganz = std::floor(y);
+    const double rest = y - ganz;
+    if (std::abs(rest - 0.5) <= Sicherheitsabstand) return zahl_formatieren_genau(x, breite, stellen);
+    std::uint64_t wert = std::uint64_t(ganz) + (rest > 0.5 ? 1 : 0);
+
+    // Digits from the last, at least one before the point.
+    char rueckwaerts[24];
+    int n = 0;
+    while (wert > 0 || n <= stellen) {
+        rueckwaerts[n++] = char('0' + wert % 10);
+        wert /= 10;
+    }
+    char text[32];
+    int laenge = 0;
+    // A negative value that rounds to zero still shows its sign.
+    if (x < 0) text[laenge++] = '-';
+    for (int i = n - 1; i >= 0; --i) {
+        text[laenge++] = rueckwaerts[i];
+        if (i == stellen && stellen > 0) text[laenge++] = '.';
+    }
+    std::string ergebnis;
+    if (laenge < breite) ergebnis.assign(std::size_t(breite - laenge), ' ');
+    ergebnis.append(text, std::size_t(laenge));
+    return ergebnis;
 }

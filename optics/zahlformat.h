@@ -6,3 +6,8 @@
 // `breite` characters. Halves are rounded away from zero, judged on the first
 // 18 significant decimal digits of x; the decimal separator is always a point.
 std::string zahl_formatieren(double x, int breite, int stellen);
+
+// The same text, always through the full 18-digit decimal expansion of x.
+// zahl_formatieren takes a shorter road where that gives the same text; the
+// tests compare the two.
+std::string zahl_formatieren_genau(double x, int breite, int stellen);

@@ -1,10 +1,14 @@
 #include "toolkit/geraetekontext.h"
 
 #include <QPolygon>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 QColor qt_farbe(TColor farbe)
 {
@@ -40,9 +44,9 @@ bool ist_schwarz(TColor farbe)
 // Crossed diagonals every 8 pixels in the brush colour, transparent between
 // them. A wide tile rather than Qt's own 8x8 hatch pattern: Qt fills large
 // areas with it several times faster.
-const QImage& schraffur(TGeraetekontext& dc, QColor farbe)
+const QImage& schraffur(TGeraetekontext& dc, TColor pinselfarbe, QColor farbe)
 {
-    const TColor pinselfarbe = dc.canvas->Brush.Color & 0xFFFFFF;
+    pinselfarbe &= 0xFFFFFF;
     if (dc.schraffur.isNull() || dc.schraffur_farbe != pinselfarbe) {
         QImage kachel(256, 8, QImage::Format_ARGB32_Premultiplied);
         kachel.fill(Qt::transparent);
@@ -55,59 +59,9 @@ const QImage& schraffur(TGeraetekontext& dc, QColor farbe)
     return dc.schraffur;
 }
 
-} // namespace
-
-void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl)
+// The pen and brush of a call in force on an open painter.
+void maler_einrichten(QPainter& maler, TGeraetekontext& dc, const TPen& stift, const TBrush& pinsel)
 {
-    if (!dc.hat_bild()) return;
-    const TPen& stift = dc.canvas->Pen;
-    const TBrush& pinsel = dc.canvas->Brush;
-    QRect kasten;
-    if (punkte != nullptr && anzahl > 0) {
-        std::int64_t links = punkte[0].x(), rechts = links, oben = punkte[0].y(), unten = oben;
-        for (int i = 1; i < anzahl; ++i) {
-            links = std::min<std::int64_t>(links, punkte[i].x());
-            rechts = std::max<std::int64_t>(rechts, punkte[i].x());
-            oben = std::min<std::int64_t>(oben, punkte[i].y());
-            unten = std::max<std::int64_t>(unten, punkte[i].y());
-        }
-        // Fills stay within their corners; a line of width w reaches w/2
-        // beside itself, and a mitred corner at most w beyond its point.
-        const std::int64_t rand = 2 * std::int64_t(wirksame_breite(stift)) + 1;
-        const QRect bild = dc.ziel->rect();
-        links = std::max<std::int64_t>(links - rand, bild.left());
-        oben = std::max<std::int64_t>(oben - rand, bild.top());
-        rechts = std::min<std::int64_t>(rechts + rand, bild.right());
-        unten = std::min<std::int64_t>(unten + rand, bild.bottom());
-        if (links <= rechts && oben <= unten)
-            kasten = QRect(QPoint(int(links), int(oben)), QPoint(int(rechts), int(unten)));
-    }
-    // A solid line does not use the brush: its settings would only make
-    // equal lines differ.
-    const bool mit_pinsel = art == apPolygon || stift.Style != psSolid;
-    dc.protokoll.aufnehmen({int(art), int(stift.Color), int(stift.Style), stift.Width, int(stift.Mode),
-                            mit_pinsel ? int(pinsel.Color) : 0, mit_pinsel ? int(pinsel.Style) : 0},
-                           punkte, anzahl, kasten);
-}
-
-void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte, int anzahl)
-{
-    if (!dc.hat_bild()) return;
-    dc.punkte_puffer.clear();
-    for (int i = 0; punkte != nullptr && i < anzahl; ++i) dc.punkte_puffer.emplace_back(punkte[i].X, punkte[i].Y);
-    aufruf_aufnehmen(dc, art, dc.punkte_puffer.data(), static_cast<int>(dc.punkte_puffer.size()));
-}
-
-bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
-{
-    if (!dc.hat_bild() || !maler.begin(dc.ziel)) return false;
-    const TPen& stift = dc.canvas->Pen;
-    const TBrush& pinsel = dc.canvas->Brush;
-
-    maler.setRenderHint(QPainter::Antialiasing, false);
-    // Clipping to the image changes no pixel, but with a clip rectangle in
-    // force Qt draws thin lines about twice as fast.
-    maler.setClipRect(dc.ziel->rect());
     // Flat caps keep the end pixel of a line unset; miter joins keep the
     // corners of wide outlines square.
     maler.setPen(QPen(QBrush(qt_farbe(stift.Color)), wirksame_breite(stift), qt_linienart(stift.Style), Qt::FlatCap,
@@ -119,24 +73,306 @@ bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
         maler.setBackgroundMode(Qt::OpaqueMode);
         maler.setBackground(QBrush(pinselfarbe));
     } else {
-        maler.setBrush(QBrush(schraffur(dc, pinselfarbe)));
+        maler.setBrush(QBrush(schraffur(dc, pinsel.Color, pinselfarbe)));
         maler.setBackgroundMode(Qt::TransparentMode);
     }
     // On RGB32 this raster op keeps the alpha byte at 0xFF.
     maler.setCompositionMode(stift.Mode == pmMaskNotPen ? QPainter::RasterOp_NotSourceAndDestination
                                                         : QPainter::CompositionMode_SourceOver);
-    return true;
 }
 
-bool stift_wirkungslos(const TGeraetekontext& dc)
+// True when the pen would leave every pixel as it is (masking with black,
+// and no gaps that the brush colour would mask), so drawing can be skipped.
+bool stift_wirkungslos(const TPen& stift, const TBrush& pinsel)
 {
-    const TPen& stift = dc.canvas->Pen;
-    const TBrush& pinsel = dc.canvas->Brush;
     const bool luecken_maskieren = stift.Style != psSolid && pinsel.Style == bsSolid && !ist_schwarz(pinsel.Color);
     return stift.Mode == pmMaskNotPen && ist_schwarz(stift.Color) && !luecken_maskieren;
 }
 
-void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite)
+// A box that holds every pixel a call through the points may set.
+QRect kasten_bestimmen(const QRect& bild, const TPen& stift, const QPoint* punkte, int anzahl)
+{
+    if (punkte == nullptr || anzahl <= 0) return QRect();
+    std::int64_t links = punkte[0].x(), rechts = links, oben = punkte[0].y(), unten = oben;
+    for (int i = 1; i < anzahl; ++i) {
+        links = std::min<std::int64_t>(links, punkte[i].x());
+        rechts = std::max<std::int64_t>(rechts, punkte[i].x());
+        oben = std::min<std::int64_t>(oben, punkte[i].y());
+        unten = std::max<std::int64_t>(unten, punkte[i].y());
+    }
+    // Fills stay within their corners; a line of width w reaches w/2
+    // beside itself, and a mitred corner at most w beyond its point.
+    const std::int64_t rand = 2 * std::int64_t(wirksame_breite(stift)) + 1;
+    links = std::max<std::int64_t>(links - rand, bild.left());
+    oben = std::max<std::int64_t>(oben - rand, bild.top());
+    rechts = std::min<std::int64_t>(rechts + rand, bild.right());
+    unten = std::min<std::int64_t>(unten + rand, bild.bottom());
+    if (links > rechts || oben > unten) return QRect();
+    return QRect(QPoint(int(links), int(oben)), QPoint(int(rechts), int(unten)));
+}
+
+void weiss_fuellen(QImage& bild, const QRect& flaeche)
+{
+    const QRect r = flaeche & bild.rect();
+    if (r.isEmpty()) return;
+    if (r == bild.rect()) {
+        bild.fill(0xFFFFFFFFu);
+        return;
+    }
+    if (bild.depth() != 32) {
+        QPainter maler(&bild);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.fillRect(r, Qt::white);
+        return;
+    }
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memset(bild.scanLine(y) + std::size_t(r.left()) * 4, 0xFF, std::size_t(r.width()) * 4);
+}
+
+// Pen lines through the points, each leaving its end pixel to the next;
+// `geschlossen` adds the line from the last point back to the first.
+void linienzug_zeichnen(QPainter& maler, const QPoint* punkte, int anzahl, bool geschlossen, int stiftbreite,
+                        TAusschnitt& ausschnitt)
+{
+    if (punkte == nullptr || anzahl < 2) return;
+    if (stiftbreite <= 1) {
+        // Thin lines one by one, so each has exactly the pixels of LineTo.
+        for (int i = 0; i + 1 < anzahl; ++i)
+            strecke_zeichnen(maler, punkte[i], punkte[i + 1], stiftbreite, &ausschnitt);
+        if (geschlossen) strecke_zeichnen(maler, punkte[anzahl - 1], punkte[0], stiftbreite, &ausschnitt);
+        return;
+    }
+    // Wide lines as one stroke, so that the corners are mitred, not notched.
+    const QPolygon zug(QList<QPoint>(punkte, punkte + anzahl));
+    maler.save();
+    maler.setBrush(Qt::NoBrush);
+    if (geschlossen)
+        maler.drawPolygon(zug);
+    else
+        maler.drawPolyline(zug);
+    maler.restore();
+}
+
+// Draws one recorded call where `rechteck` allows (the whole image when
+// drawing all of it) on a painter open on the context's image.
+void aufruf_zeichnen(QPainter& maler, TGeraetekontext& dc, const TAufruf& aufruf, const QPoint* punkte,
+                     const QRect& rechteck)
+{
+    if (aufruf.art == apRechteck) {
+        weiss_fuellen(*dc.ziel, aufruf.kasten & rechteck);
+        return;
+    }
+    // Masking with black changes nothing, and Qt's raster ops are slow on
+    // single pixels: leave such a stroke out.
+    const bool strich = !stift_wirkungslos(aufruf.stift, aufruf.pinsel);
+    if (aufruf.art == apPolygon ? aufruf.anzahl < 2 : !strich) return;
+    maler_einrichten(maler, dc, aufruf.stift, aufruf.pinsel);
+    TAusschnitt ausschnitt(*dc.ziel, rechteck, aufruf);
+    ausschnitt.anwenden(maler, dc.ziel->rect());
+    switch (aufruf.art) {
+    case apLinie:
+        strecke_zeichnen(maler, punkte[0], punkte[1], aufruf.stift.Width, &ausschnitt);
+        break;
+    case apLinienzug:
+        linienzug_zeichnen(maler, punkte, aufruf.anzahl, false, aufruf.stift.Width, ausschnitt);
+        break;
+    case apPolygon: {
+        // Fill first, then the outline over it, as one figure.
+        maler.save();
+        maler.setPen(Qt::NoPen);
+        maler.drawPolygon(QPolygon(QList<QPoint>(punkte, punkte + aufruf.anzahl)));
+        maler.restore();
+        if (strich) linienzug_zeichnen(maler, punkte, aufruf.anzahl, true, aufruf.stift.Width, ausschnitt);
+        break;
+    }
+    case apRechteck:
+        break;
+    }
+    ausschnitt.abschliessen();
+}
+
+bool maler_beginnen(QPainter& maler, QImage& bild)
+{
+    if (!maler.begin(&bild)) return false;
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    return true;
+}
+
+} // namespace
+
+TAusschnitt::TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf)
+    : bild_(bild), ganz_(bild.rect()), rechteck_(rechteck),
+      frei_(rechteck == ganz_ || aufruf.kasten.isEmpty() || rechteck.contains(aufruf.kasten)),
+      genau_(aufruf.stift.Width >= 2)
+{
+}
+
+void TAusschnitt::anwenden(QPainter& maler, const QRect& c)
+{
+    // A call that stays inside the rectangle draws as on the whole image.
+    // Clipping with a clip rectangle in force is free of cost and, for thin
+    // lines, about twice as fast as without.
+    if (frei_) {
+        maler.setClipRect(c);
+        return;
+    }
+    const QRect innen = c & rechteck_;
+    // Qt sets thin lines and fills the same under any clip rectangle.
+    if (!genau_ || innen.isEmpty()) {
+        maler.setClipRect(innen);
+        return;
+    }
+    // Wide lines it lays out by the clip's bounding rectangle: that stays c
+    // when c's corners are let through too, and they are put back after.
+    QRegion bereich(innen);
+    for (const QPoint ecke : {c.topLeft(), c.bottomRight()}) {
+        if (rechteck_.contains(ecke)) continue;
+        bereich += QRect(ecke, QSize(1, 1));
+        bool schon = false;
+        for (int i = 0; i < anzahl_gerettet_; ++i) schon = schon || gerettet_[i].ort == ecke;
+        if (!schon && anzahl_gerettet_ < 4) gerettet_[anzahl_gerettet_++] = {ecke, bild_.pixel(ecke)};
+    }
+    maler.setClipRegion(bereich);
+}
+
+void TAusschnitt::abschliessen()
+{
+    for (int i = 0; i < anzahl_gerettet_; ++i) bild_.setPixel(gerettet_[i].ort, gerettet_[i].wert);
+    anzahl_gerettet_ = 0;
+}
+
+void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl)
+{
+    // Where the recording path starts: each drawing call comes here (see
+    // toolkit/zeichenprotokoll.h for where the record goes from here).
+    if (!dc.hat_bild()) return;
+    QRect kasten;
+    TPen stift;
+    TBrush pinsel;
+    if (art == apRechteck) {
+        kasten = QRect(punkte[0], punkte[1]) & dc.ziel->rect();
+    } else {
+        stift = dc.stift;
+        // A solid line does not use the brush: its settings would only make
+        // equal lines differ.
+        if (art == apPolygon || stift.Style != psSolid) pinsel = dc.pinsel;
+        kasten = kasten_bestimmen(dc.ziel->rect(), stift, punkte, anzahl);
+    }
+    dc.protokoll.aufnehmen(art, stift, pinsel, punkte, anzahl, kasten);
+    if (dc.zeichnet_spaeter()) {
+        dc.ausstehend = true;
+        return;
+    }
+    const TAufruf& aufruf = dc.protokoll.Aufruf(dc.protokoll.Anzahl() - 1);
+    QPainter maler;
+    if (art == apRechteck || maler_beginnen(maler, *dc.ziel))
+        aufruf_zeichnen(maler, dc, aufruf, dc.protokoll.Punkte(aufruf), dc.ziel->rect());
+}
+
+void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte, int anzahl)
+{
+    if (!dc.hat_bild()) return;
+    dc.punkte_puffer.clear();
+    for (int i = 0; punkte != nullptr && i < anzahl; ++i) dc.punkte_puffer.emplace_back(punkte[i].X, punkte[i].Y);
+    aufruf_ausfuehren(dc, art, dc.punkte_puffer.data(), static_cast<int>(dc.punkte_puffer.size()));
+}
+
+void ganz_leeren(TGeraetekontext& dc)
+{
+    if (!dc.hat_bild()) return;
+    if (dc.aufschieben) {
+        // Only a new pass starts: what the image holds stays until the pass
+        // is drawn, and is what it is compared with then.
+        dc.protokoll.leeren();
+        dc.ausstehend = true;
+        return;
+    }
+    dc.ziel->fill(0xFFFFFFFFu);
+    dc.protokoll.leeren();
+}
+
+namespace {
+
+// Makes the parts white and draws every call that reaches them again, in
+// order, clipped to them.
+void teile_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
+{
+    QImage& bild = *dc.ziel;
+    const TZeichenprotokoll& protokoll = dc.protokoll;
+    QPainter maler;
+    if (teile.empty() || !maler_beginnen(maler, bild)) return;
+    for (const QRect& teil : teile) {
+        const QRect rechteck = teil & bild.rect();
+        if (rechteck.isEmpty()) continue;
+        weiss_fuellen(bild, rechteck);
+        const bool alles = rechteck == bild.rect();
+        for (int i = 0; i < protokoll.Anzahl(); ++i) {
+            const TAufruf& aufruf = protokoll.Aufruf(i);
+            if (alles || aufruf.kasten.intersects(rechteck))
+                aufruf_zeichnen(maler, dc, aufruf, protokoll.Punkte(aufruf), rechteck);
+        }
+    }
+    maler.end();
+}
+
+// Rows of a band: Qt hands a fill of 96 or more spans to its pool.
+constexpr int Bandhoehe = 64;
+
+std::vector<QRect> in_baender(const std::vector<QRect>& teile)
+{
+    std::vector<QRect> baender;
+    for (const QRect& teil : teile)
+        for (int y = teil.top(); y <= teil.bottom(); y += Bandhoehe)
+            baender.emplace_back(teil.left(), y, teil.width(), std::min(Bandhoehe, teil.bottom() + 1 - y));
+    return baender;
+}
+
+} // namespace
+
+void ausstehendes_zeichnen(TGeraetekontext& dc)
+{
+    if (!dc.ausstehend) return;
+    dc.ausstehend = false;
+    if (!dc.hat_bild()) return;
+    // Where the pass differs from the picture held: the boxes of the calls
+    // that one of the two records has and the other has not, joined into a
+    // few rectangles. Each is made white and every call reaching it drawn
+    // again, in order, clipped to it; outside them the picture held is
+    // already the pass's. With nothing known of the picture, all of it.
+    const std::optional<std::vector<QRect>> kaesten = geaenderte_kaesten(dc.gehalten, dc.protokoll);
+    const std::vector<QRect> teile = kaesten ? rechtecke_zusammenfassen(*kaesten) : std::vector<QRect>{dc.ziel->rect()};
+    // From a thread outside its global pool Qt hands each fill of 96 spans
+    // or more to the pool's threads and waits for them: slower for these
+    // fills than one thread, and a stall while the pool is busy. On one of
+    // the pool's own threads it fills alone. Low parts are drawn here at
+    // once; taller ones there, or, when no thread of the pool is free, here
+    // in bands too low for Qt to hand on.
+    const bool niedrig = std::all_of(teile.begin(), teile.end(),
+                                     [](const QRect& r) { return r.height() <= Bandhoehe; });
+    QSemaphore fertig;
+    if (niedrig)
+        teile_zeichnen(dc, teile);
+    else if (QThreadPool::globalInstance()->tryStart([&] {
+                 teile_zeichnen(dc, teile);
+                 fertig.release();
+             }))
+        fertig.acquire();
+    else
+        teile_zeichnen(dc, in_baender(teile));
+    dc.gehalten = dc.protokoll;
+}
+
+bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
+{
+    if (!dc.hat_bild() || !maler_beginnen(maler, *dc.ziel)) return false;
+    // Clipping to the image changes no pixel, but with a clip rectangle in
+    // force Qt draws thin lines about twice as fast.
+    maler.setClipRect(dc.ziel->rect());
+    maler_einrichten(maler, dc, dc.stift, dc.pinsel);
+    return true;
+}
+
+void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite, TAusschnitt* ausschnitt)
 {
     if (a == b) return;
     const int dx = b.x() - a.x();
@@ -154,15 +390,22 @@ void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite)
         // Let Qt step from b as it always does, but clip away b's column (or
         // row) and set a by hand. Shifting the end points instead would move
         // them off the pixel grid, and Qt's rounding then misses a.
-        const QRect bild(0, 0, maler.device()->width(), maler.device()->height());
+        const QRect bild = ausschnitt ? ausschnitt->Bildrechteck()
+                                      : QRect(0, 0, maler.device()->width(), maler.device()->height());
         const QRect ohne_b = waagrecht ? QRect(QPoint(b.x() + 1, bild.top()), bild.bottomRight())
                                        : QRect(QPoint(bild.left(), b.y() + 1), bild.bottomRight());
-        maler.setClipRect(ohne_b);
+        const auto ausschneiden = [&](const QRect& c) {
+            if (ausschnitt)
+                ausschnitt->anwenden(maler, c);
+            else
+                maler.setClipRect(c);
+        };
+        ausschneiden(ohne_b);
         maler.drawLine(a, b);
         maler.drawPoint(a);
         // Back to the clip the painter was opened with, which keeps later
         // thin lines on Qt's fast path.
-        maler.setClipRect(bild);
+        ausschneiden(bild);
         return;
     }
     // A wide line is a filled band that Qt samples at pixel centres; moving
@@ -170,25 +413,4 @@ void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite)
     const int schritte = std::max(std::abs(dx), std::abs(dy));
     const QPointF schritt(double(dx) / schritte, double(dy) / schritte);
     maler.drawLine(QPointF(a) - schritt, QPointF(b) - schritt);
-}
-
-void linienzug_zeichnen(QPainter& maler, const TPoint* punkte, int anzahl, bool geschlossen, int stiftbreite)
-{
-    if (punkte == nullptr || anzahl < 2) return;
-    QPolygon zug(anzahl);
-    for (int i = 0; i < anzahl; ++i) zug[i] = QPoint(punkte[i].X, punkte[i].Y);
-    if (stiftbreite <= 1) {
-        // Thin lines one by one, so each has exactly the pixels of LineTo.
-        for (int i = 0; i + 1 < anzahl; ++i) strecke_zeichnen(maler, zug[i], zug[i + 1], stiftbreite);
-        if (geschlossen) strecke_zeichnen(maler, zug[anzahl - 1], zug[0], stiftbreite);
-        return;
-    }
-    // Wide lines as one stroke, so that the corners are mitred, not notched.
-    maler.save();
-    maler.setBrush(Qt::NoBrush);
-    if (geschlossen)
-        maler.drawPolygon(zug);
-    else
-        maler.drawPolyline(zug);
-    maler.restore();
 }

@@ -2,9 +2,12 @@
 // handling that the canvas and the raw raster calls share.
 #pragma once
 
-#include "toolkit/grafik.h"
+#include "toolkit/punkt.h"
+#include "toolkit/zeichenmittel.h"
+#include "toolkit/zeichenprotokoll.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 
@@ -12,25 +15,37 @@
 #include <memory>
 #include <vector>
 
-// The kinds of drawing call in a TZeichenprotokoll.
-enum TAufrufart { apLinie = 1, apPolygon, apLinienzug, apRechteck };
+class TAnzeige;
 
 struct TGeraetekontext {
-    TGeraetekontext(TCanvas* canvas_, QImage* ziel_, std::function<void()> nach_zeichnen_)
-        : canvas(canvas_), ziel(ziel_), nach_zeichnen(std::move(nach_zeichnen_))
+    // `stift_` and `pinsel_` are the canvas's, which outlives its context.
+    // With `aufschieben_` (a bitmap's context) a pass is drawn only when its
+    // picture is read.
+    TGeraetekontext(const TPen& stift_, const TBrush& pinsel_, QImage* ziel_, std::function<void()> nach_zeichnen_,
+                    bool aufschieben_ = false)
+        : stift(stift_), pinsel(pinsel_), ziel(ziel_), nach_zeichnen(std::move(nach_zeichnen_)),
+          aufschieben(aufschieben_)
     {
         // What the image held before it was given to the canvas is unknown.
         protokoll.unbestimmt_machen();
+        gehalten.unbestimmt_machen();
     }
 
-    TCanvas* canvas;
+    // The pen and brush in force, as the canvas's code has set them.
+    const TPen& stift;
+    const TBrush& pinsel;
     QImage* ziel;
     std::function<void()> nach_zeichnen;
+    const bool aufschieben;
     // A window's canvas has no image but passes copies on to this.
     TAnzeige* anzeige = nullptr;
 
     // The calls on `ziel` since its last full clear.
     TZeichenprotokoll protokoll;
+    // With `aufschieben`: the calls whose picture `ziel` holds (says nothing
+    // when that is unknown), and whether `protokoll` is still to be drawn.
+    TZeichenprotokoll gehalten;
+    bool ausstehend = false;
     // Lives as long as this context: windows that show the image hold it weakly.
     std::shared_ptr<char> lebenszeichen = std::make_shared<char>();
     std::vector<QPoint> punkte_puffer;
@@ -49,6 +64,9 @@ struct TGeraetekontext {
     TColor schraffur_farbe = 0;
 
     bool hat_bild() const { return ziel != nullptr && !ziel->isNull(); }
+    // Calls are recorded and drawn later only while the record can say
+    // what the image will hold.
+    bool zeichnet_spaeter() const { return aufschieben && protokoll.bestimmt(); }
     void gezeichnet() const
     {
         if (nach_zeichnen) nach_zeichnen();
@@ -57,22 +75,50 @@ struct TGeraetekontext {
 
 QColor qt_farbe(TColor farbe);
 
-// Records a pen-and-brush call through the points on the context's image,
-// with a box that holds every pixel it may set.
-void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl);
-void aufruf_aufnehmen(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte, int anzahl);
+// Records a call through the points with the pen and brush in force, and
+// draws it now or (a bitmap's context) leaves it for ausstehendes_zeichnen.
+void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl);
+void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte, int anzahl);
+
+// A full clear: the image is white again, or (drawing later) will be before
+// the calls that follow are drawn.
+void ganz_leeren(TGeraetekontext& dc);
+
+// Brings the image up to its record: where it differs from what the image
+// holds, the parts are made white and every call reaching them is drawn
+// again, clipped to them. Everything that reads the image calls this first.
+void ausstehendes_zeichnen(TGeraetekontext& dc);
+
+// Where a call may set pixels: the whole image, or, drawing part of it
+// again, only `rechteck`, inside which every pixel must come out as the
+// whole image's drawing sets it.
+class TAusschnitt {
+public:
+    TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf);
+    // The clip that drawing the whole image would use, `c`, applied here.
+    void anwenden(QPainter& maler, const QRect& c);
+    // Undoes what the clip let through outside `rechteck`.
+    void abschliessen();
+    const QRect& Bildrechteck() const { return ganz_; }
+
+private:
+    QImage& bild_;
+    QRect ganz_;
+    QRect rechteck_;
+    bool frei_;
+    bool genau_;
+    struct TPixel {
+        QPoint ort;
+        QRgb wert;
+    };
+    TPixel gerettet_[4];
+    int anzahl_gerettet_ = 0;
+};
 
 // Opens `maler` on the context's image with the canvas's current pen and
 // brush in force. False when there is nothing to draw on.
 bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc);
 
-// True when the pen would leave every pixel as it is (masking with black,
-// and no gaps that the brush colour would mask), so drawing can be skipped.
-bool stift_wirkungslos(const TGeraetekontext& dc);
-
-// One pen line from a to b: a is set, b is not.
-void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite);
-
-// Pen lines through the points, each leaving its end pixel to the next;
-// `geschlossen` adds the line from the last point back to the first.
-void linienzug_zeichnen(QPainter& maler, const TPoint* punkte, int anzahl, bool geschlossen, int stiftbreite);
+// One pen line from a to b: a is set, b is not. Without `ausschnitt`, on
+// the whole of the painter's device.
+void strecke_zeichnen(QPainter& maler, QPoint a, QPoint b, int stiftbreite, TAusschnitt* ausschnitt = nullptr);

@@ -5,11 +5,15 @@
 #include <algorithm>
 
 TCanvas::TCanvas(QImage* ziel, std::function<void()> nach_zeichnen)
-    : kontext_(std::make_unique<TGeraetekontext>(this, ziel, std::move(nach_zeichnen)))
+    : kontext_(std::make_unique<TGeraetekontext>(Pen, Brush, ziel, std::move(nach_zeichnen)))
 {
 }
 
-TCanvas::TCanvas(TAnzeige* anzeige) : kontext_(std::make_unique<TGeraetekontext>(this, nullptr, nullptr))
+TCanvas::TCanvas(QImage* ziel, TSpaeter) : kontext_(std::make_unique<TGeraetekontext>(Pen, Brush, ziel, nullptr, true))
+{
+}
+
+TCanvas::TCanvas(TAnzeige* anzeige) : kontext_(std::make_unique<TGeraetekontext>(Pen, Brush, nullptr, nullptr))
 {
     kontext_->anzeige = anzeige;
 }
@@ -23,35 +27,15 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    const QPoint von = kontext_->stiftposition;
-    kontext_->stiftposition = QPoint(x, y);
-    const QPoint strecke[2] = {von, kontext_->stiftposition};
-    aufruf_aufnehmen(*kontext_, apLinie, strecke, 2);
-    QPainter maler;
-    if (!stift_wirkungslos(*kontext_) && maler_oeffnen(maler, *kontext_)) {
-        strecke_zeichnen(maler, von, kontext_->stiftposition, Pen.Width);
-        maler.end();
-    }
+    const QPoint strecke[2] = {kontext_->stiftposition, QPoint(x, y)};
+    kontext_->stiftposition = strecke[1];
+    aufruf_ausfuehren(*kontext_, apLinie, strecke, 2);
     kontext_->gezeichnet();
 }
 
 void TCanvas::Polygon(const TPoint* punkte, int anzahl)
 {
-    aufruf_aufnehmen(*kontext_, apPolygon, punkte, anzahl);
-    QPainter maler;
-    if (punkte != nullptr && anzahl >= 2 && maler_oeffnen(maler, *kontext_)) {
-        QPolygon flaeche(anzahl);
-        for (int i = 0; i < anzahl; ++i) flaeche[i] = QPoint(punkte[i].X, punkte[i].Y);
-        // Fill first, then the outline over it, as one figure.
-        maler.save();
-        maler.setPen(Qt::NoPen);
-        maler.drawPolygon(flaeche);
-        maler.restore();
-        // Masking with black changes nothing, and Qt's raster ops are slow on
-        // single pixels: leave such an outline out.
-        if (!stift_wirkungslos(*kontext_)) linienzug_zeichnen(maler, punkte, anzahl, true, Pen.Width);
-        maler.end();
-    }
+    aufruf_ausfuehren(*kontext_, apPolygon, punkte, anzahl);
     kontext_->gezeichnet();
 }
 
@@ -65,6 +49,10 @@ void TCanvas::ziel_setzen(QImage* ziel, bool weiss)
     kontext_->ziel = ziel;
     kontext_->protokoll.leeren();
     if (!weiss) kontext_->protokoll.unbestimmt_machen();
+    // Nothing recorded drew the new image: the next pass draws all of it.
+    // A bitmap's new image is made white only then, when it is first read.
+    kontext_->gehalten.unbestimmt_machen();
+    kontext_->ausstehend = weiss && kontext_->aufschieben;
 }
 
 const TZeichenprotokoll& TCanvas::Protokoll() const
@@ -72,7 +60,7 @@ const TZeichenprotokoll& TCanvas::Protokoll() const
     return kontext_->protokoll;
 }
 
-TBitmap::TBitmap() : canvas_(&bild_)
+TBitmap::TBitmap() : canvas_(&bild_, TCanvas::TSpaeter{})
 {
     canvas_.ziel_setzen(&bild_, true);
 }
@@ -91,12 +79,11 @@ int TBitmap::Height() const
 
 namespace {
 
+// Left as allocated: the canvas makes it white before it is first read.
 QImage neues_bild(int breite, int hoehe)
 {
     if (breite <= 0 || hoehe <= 0) return QImage();
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(0xFFFFFFFFu);
-    return bild;
+    return QImage(breite, hoehe, QImage::Format_RGB32);
 }
 
 } // namespace
@@ -126,5 +113,5 @@ TCanvas& TBitmap::Canvas()
 
 const QImage& TBitmap::Bild() const
 {
-    return bild_;
+    return bild_lesen(canvas_.kontext_.get());
 }

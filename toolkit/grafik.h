@@ -14,71 +14,19 @@
 
 #include "toolkit/farben.h"
 #include "toolkit/punkt.h"
+#include "toolkit/zeichenmittel.h"
+#include "toolkit/zeichenprotokoll.h"
 
 #include <QImage>
 #include <QRegion>
 
+#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
-#include <optional>
-#include <vector>
-
-enum TPenStyle { psSolid, psDot, psDashDot };
-enum TPenMode { pmCopy, pmMaskNotPen };
-enum TBrushStyle { bsSolid, bsDiagCross };
-
-struct TPen {
-    TColor Color = clBlack;
-    TPenStyle Style = psSolid;
-    int Width = 1;
-    TPenMode Mode = pmCopy;
-};
-
-struct TBrush {
-    TColor Color = clWhite;
-    TBrushStyle Style = bsSolid;
-};
 
 // A drawing surface with the pen and brush of its canvas selected into it.
 struct TGeraetekontext;
 using HDC = TGeraetekontext*;
-
-// The drawing calls on an image since it was last cleared whole: for each
-// call its parameters and a box that holds every pixel it may have set. Two
-// images of one size, each cleared and then drawn by such a record, can
-// differ only inside the boxes of the calls in which the records differ.
-class TZeichenprotokoll {
-public:
-    // The image is uniform again: no call recorded.
-    void leeren();
-    // A call whose effect its parameters do not describe (a copy from another
-    // image): until the next clear the record says nothing.
-    void unbestimmt_machen() { bestimmt_ = false; }
-    bool bestimmt() const { return bestimmt_; }
-    int Anzahl() const { return static_cast<int>(eintraege_.size()); }
-    QRect Kasten(int i) const { return eintraege_[std::size_t(i)].kasten; }
-
-    // One call: its kind and settings in `kopf`, then its points.
-    void aufnehmen(std::initializer_list<int> kopf, const QPoint* punkte, int anzahl, const QRect& kasten);
-
-private:
-    friend std::optional<QRegion> unterschied(const TZeichenprotokoll& alt, const TZeichenprotokoll& neu);
-
-    struct TEintrag {
-        int anfang;
-        int laenge;
-        QRect kasten;
-    };
-    std::vector<int> werte_;
-    std::vector<TEintrag> eintraege_;
-    bool bestimmt_ = true;
-};
-
-// Where two images drawn by these records may differ: the union of the old
-// and the new box of every call that differs, and the boxes of the calls
-// only one of them has. None when either record says nothing.
-std::optional<QRegion> unterschied(const TZeichenprotokoll& alt, const TZeichenprotokoll& neu);
 
 // A window's client area as the target of block copies. It keeps no pixels
 // of its own: it shows the bitmap copied into it, and is told which part of
@@ -89,8 +37,9 @@ public:
     virtual QSize Groesse() const = 0;
     // `quelle_rechteck` of `quelle` now shows at `ziel_ort`; outside
     // `geaendert` (in the target's coordinates) the window already shows it.
-    // `quelle` stays valid as long as the weak pointer does.
-    virtual void kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
+    // `quelle` stays valid as long as the weak pointer does; its pixels are
+    // read through bild_lesen.
+    virtual void kopie_zeigen(std::weak_ptr<TGeraetekontext> quelle, const QRect& quelle_rechteck, QPoint ziel_ort,
                               const QRegion& geaendert) = 0;
 };
 
@@ -117,13 +66,19 @@ public:
     HDC Handle();
 
     // Point the canvas at another image (a bitmap that was resized); `weiss`
-    // when that image is all white, as after a full clear.
+    // when that image is to count as all white, as after a full clear (a
+    // bitmap makes its new image white when it is first read).
     void ziel_setzen(QImage* ziel, bool weiss = false);
 
     // The drawing calls on the image since its last full clear.
     const TZeichenprotokoll& Protokoll() const;
 
 private:
+    friend class TBitmap;
+    // A bitmap's canvas, which draws a pass only when its picture is read.
+    struct TSpaeter {};
+    TCanvas(QImage* ziel, TSpaeter);
+
     std::unique_ptr<TGeraetekontext> kontext_;
 };
 
@@ -142,6 +97,8 @@ public:
     void setHeight(int hoehe);
 
     TCanvas& Canvas();
+    // The picture after every call so far: what the last pass still owes is
+    // drawn first (see bild_lesen).
     const QImage& Bild() const;
 
 private:
@@ -151,6 +108,11 @@ private:
     QImage bild_;
     TCanvas canvas_;
 };
+
+// The one way to a device's pixels (a null image for a window's canvas). A
+// bitmap draws its pass only when it is needed, so a pointer to its image
+// kept and read later would see an older picture: read it through this.
+const QImage& bild_lesen(HDC quelle);
 
 enum TRasterOp : std::uint32_t {
     WHITENESS = 0x00FF0062,

@@ -6,16 +6,24 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -23,6 +31,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -157,6 +166,12 @@ QWidget& THilfefenster::fenster_bereit()
         zurueck_->setToolTip(QStringLiteral("Zur vorigen Seite (Alt+\u2190)"));
         vor_->setToolTip(QStringLiteral("Zur n\u00E4chsten Seite (Alt+\u2192)"));
         inhalt_->setToolTip(QStringLiteral("Zum Inhalt (Alt+Pos1)"));
+        drucken_ = new QPushButton(QStringLiteral("&Drucken \u2026"), fenster_.get());
+        pdf_ = new QPushButton(QStringLiteral("Als &PDF speichern \u2026"), fenster_.get());
+        drucken_->setObjectName(QStringLiteral("Drucken"));
+        pdf_->setObjectName(QStringLiteral("Pdf"));
+        drucken_->setToolTip(QStringLiteral("Diese Seite drucken (Strg+P)"));
+        pdf_->setToolTip(QStringLiteral("Diese Seite als PDF-Datei speichern"));
         zurueck_->setEnabled(false);
         vor_->setEnabled(false);
         seite_ = new QTextBrowser(fenster_.get());
@@ -170,11 +185,15 @@ QWidget& THilfefenster::fenster_bereit()
         knoepfe->addWidget(vor_);
         knoepfe->addWidget(inhalt_);
         knoepfe->addStretch(1);
+        knoepfe->addWidget(drucken_);
+        knoepfe->addWidget(pdf_);
         auto* spalte = new QVBoxLayout(fenster_.get());
         spalte->setContentsMargins(6, 6, 6, 6);
         spalte->addLayout(knoepfe);
         spalte->addWidget(seite_, 1);
 
+        QObject::connect(drucken_, &QPushButton::clicked, seite_, [this] { drucken_fragen(); });
+        QObject::connect(pdf_, &QPushButton::clicked, seite_, [this] { pdf_fragen(); });
         QObject::connect(zurueck_, &QPushButton::clicked, seite_, &QTextBrowser::backward);
         QObject::connect(vor_, &QPushButton::clicked, seite_, &QTextBrowser::forward);
         QObject::connect(inhalt_, &QPushButton::clicked, seite_, [this] { inhalt_anzeigen(); });
@@ -196,6 +215,7 @@ QWidget& THilfefenster::fenster_bereit()
         taste(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { seite_->backward(); });
         taste(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { seite_->forward(); });
         taste(QKeySequence(Qt::ALT | Qt::Key_Home), [this] { inhalt_anzeigen(); });
+        taste(QKeySequence::Print, [this] { drucken_fragen(); });
     }
     if (!fenster_->isVisible()) {
         platzieren();
@@ -257,6 +277,11 @@ void THilfefenster::verweis_folgen(const QUrl& ziel)
         meldung(fehlt_thema(QFileInfo(ohne_anker.toLocalFile()).completeBaseName(), datei_));
         return;
     }
+    // A handout (PDF) is no page of the book: the desktop's viewer shows it.
+    if (!ohne_anker.toLocalFile().endsWith(QStringLiteral(".html"))) {
+        QDesktopServices::openUrl(ohne_anker);
+        return;
+    }
     if (const QString warum = seite_pruefen(ohne_anker.toLocalFile()); !warum.isEmpty()) {
         meldung(warum);
         return;
@@ -275,4 +300,70 @@ void THilfefenster::meldung(const QString& text)
     seite_->setSource(QUrl());
     seite_->setHtml(QStringLiteral("<h2>Hilfe</h2><p>%1</p>").arg(text.toHtmlEscaped()));
     fenster_->setWindowTitle(Fenstertitel);
+}
+
+namespace {
+
+// Prints the page onto paper: a copy of its document without the width of
+// the window, so that it is laid out afresh on the paper's pages, with
+// margins and a number at each foot, and finds its pictures beside its file.
+void papier_drucken(const QTextBrowser& seite, QPagedPaintDevice& papier)
+{
+    const std::unique_ptr<QTextDocument> kopie(seite.document()->clone());
+    kopie->setPageSize(QSizeF());
+    kopie->setTextWidth(-1);
+    kopie->setMetaInformation(QTextDocument::DocumentUrl, seite.source().toString());
+    kopie->print(&papier);
+}
+
+// The page's title for a file name: "Totalreflexion" from its source.
+QString seitenname(const QTextBrowser* seite)
+{
+    const QString name = QFileInfo(seite->source().toLocalFile()).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("Hilfe") : name;
+}
+
+} // namespace
+
+bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
+{
+    if (seite_ == nullptr) {
+        fehler = QStringLiteral("Es ist keine Seite ge\u00F6ffnet.");
+        return false;
+    }
+    QPdfWriter pdf(pfad);
+    pdf.setTitle(seite_->documentTitle());
+    pdf.setCreator(QStringLiteral("LUMIRAX"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pdf.setResolution(300);
+    papier_drucken(*seite_, pdf);
+    if (QFileInfo(pfad).size() <= 0) {
+        fehler = QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben.").arg(pfad);
+        return false;
+    }
+    return true;
+}
+
+void THilfefenster::drucken_fragen()
+{
+    if (seite_ == nullptr) return;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setDocName(seite_->documentTitle());
+    QPrintDialog dialog(&drucker, fenster_.get());
+    dialog.setWindowTitle(QStringLiteral("Seite drucken"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    papier_drucken(*seite_, drucker);
+}
+
+void THilfefenster::pdf_fragen()
+{
+    if (seite_ == nullptr) return;
+    QString pfad = QFileDialog::getSaveFileName(fenster_.get(), QStringLiteral("Als PDF speichern"),
+                                                QDir::home().filePath(seitenname(seite_) + QStringLiteral(".pdf")),
+                                                QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (pfad.isEmpty()) return;
+    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+    QString fehler;
+    if (!pdf_schreiben(pfad, fehler)) QMessageBox::warning(fenster_.get(), QStringLiteral("Als PDF speichern"), fehler);
 }

@@ -3,7 +3,8 @@
 // "<topic>.html" per topic; its contents page is the topic "Inhalt".
 //
 // The window has the buttons "Zurück", "Vor" and "Inhalt" above the page
-// (also Alt+Left, Alt+Right, Alt+Home); Escape closes it. It opens centred
+// (also Alt+Left, Alt+Right, Alt+Home), and "Drucken …" (Qt's print dialog,
+// also Ctrl+P) and "Als PDF speichern …" for the page shown; Escape closes it. It opens centred
 // over its owner window, the program's main window.
 #pragma once
 
@@ -39,6 +40,13 @@ public:
     QPushButton* Zurueck() const { return zurueck_; }
     QPushButton* Vor() const { return vor_; }
     QPushButton* Inhalt() const { return inhalt_; }
+    QPushButton* Drucken() const { return drucken_; }
+    QPushButton* Pdf() const { return pdf_; }
+
+    // Writes the page shown as a PDF, A4 with page numbers and its pictures,
+    // as "Als PDF speichern …" does after asking for the file; on failure
+    // `fehler` says why.
+    bool pdf_schreiben(const QString& pfad, QString& fehler) const;
 
     // The folder of the help file, empty if it is nowhere.
     QString ordner_finden(const std::string& datei) const;
@@ -51,6 +59,8 @@ private:
     void verweis_folgen(const QUrl& ziel);
     void inhalt_anzeigen();
     void meldung(const QString& text);
+    void drucken_fragen();
+    void pdf_fragen();
 
     QStringList verzeichnisse_;
     QWidget* besitzer_ = nullptr;
@@ -59,6 +69,8 @@ private:
     QPushButton* zurueck_ = nullptr;
     QPushButton* vor_ = nullptr;
     QPushButton* inhalt_ = nullptr;
+    QPushButton* drucken_ = nullptr;
+    QPushButton* pdf_ = nullptr;
     // The help file now shown, for the contents button and missing links.
     std::string datei_;
 };

@@ -2,7 +2,9 @@
 // image memory directly: they run on every full redraw of a large bitmap and
 // must cost no more than a plain fill and a plain copy.
 #include "toolkit/geraetekontext.h"
+#include "toolkit/grafik.h"
 
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -13,17 +15,12 @@ bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
 {
     if (dc == nullptr || rop != WHITENESS) return false;
     if (dc->hat_bild()) {
-        QImage& bild = *dc->ziel;
-        const QRect flaeche = QRect(x, y, breite, hoehe) & bild.rect();
-        if (flaeche == bild.rect()) {
-            bild.fill(0xFFFFFFFFu);
-            dc->protokoll.leeren();
+        const QRect flaeche = QRect(x, y, breite, hoehe) & dc->ziel->rect();
+        if (flaeche == dc->ziel->rect()) {
+            ganz_leeren(*dc);
         } else if (!flaeche.isEmpty()) {
             const QPoint ecken[2] = {flaeche.topLeft(), flaeche.bottomRight()};
-            dc->protokoll.aufnehmen({int(apRechteck)}, ecken, 2, flaeche);
-            QPainter maler(&bild);
-            maler.setCompositionMode(QPainter::CompositionMode_Source);
-            maler.fillRect(flaeche, Qt::white);
+            aufruf_ausfuehren(*dc, apRechteck, ecken, 2);
         }
     }
     dc->gezeichnet();
@@ -33,14 +30,17 @@ bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
 bool Polyline(HDC dc, const TPoint* punkte, int anzahl)
 {
     if (dc == nullptr) return false;
-    aufruf_aufnehmen(*dc, apLinienzug, punkte, anzahl);
-    QPainter maler;
-    if (!stift_wirkungslos(*dc) && maler_oeffnen(maler, *dc)) {
-        linienzug_zeichnen(maler, punkte, anzahl, false, dc->canvas->Pen.Width);
-        maler.end();
-    }
+    aufruf_ausfuehren(*dc, apLinienzug, punkte, anzahl);
     dc->gezeichnet();
     return true;
+}
+
+const QImage& bild_lesen(HDC quelle)
+{
+    static const QImage kein_bild;
+    if (quelle == nullptr || quelle->ziel == nullptr) return kein_bild;
+    ausstehendes_zeichnen(*quelle);
+    return *quelle->ziel;
 }
 
 namespace {
@@ -87,7 +87,7 @@ void in_anzeige_kopieren(TGeraetekontext& ziel, TGeraetekontext& quelle, const Q
     ziel.gezeigt_quellgroesse = quelle.ziel->size();
     ziel.gezeigt_rechteck = lesbar;
     ziel.gezeigt_versatz = versatz;
-    ziel.anzeige->kopie_zeigen(std::shared_ptr<const QImage>(quelle.lebenszeichen, quelle.ziel), lesbar,
+    ziel.anzeige->kopie_zeigen(std::shared_ptr<TGeraetekontext>(quelle.lebenszeichen, &quelle), lesbar,
                                lesbar.topLeft() + versatz, bereich);
 }
 
@@ -97,6 +97,10 @@ bool BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, i
 {
     if (ziel == nullptr || quelle == nullptr || rop != SRCCOPY) return false;
     const QPoint versatz(x - qx, y - qy);
+    // The source is read, and an image target written, as they stand after
+    // every call so far.
+    bild_lesen(quelle);
+    bild_lesen(ziel);
     if (ziel->anzeige != nullptr && quelle->hat_bild()) {
         const QRect lesbar = QRect(qx, qy, breite, hoehe) & quelle->ziel->rect() &
                              QRect(QPoint(0, 0), ziel->anzeige->Groesse()).translated(-versatz);
@@ -110,6 +114,7 @@ bool BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, i
         if (!lesbar.isEmpty()) {
             rechteck_kopieren(*ziel->ziel, lesbar.topLeft() + versatz, *quelle->ziel, lesbar);
             ziel->protokoll.unbestimmt_machen();
+            ziel->gehalten.unbestimmt_machen();
         }
     }
     ziel->gezeichnet();

@@ -1,6 +1,6 @@
 #include "toolkit/scrollbar.h"
 
-#include "toolkit/panel.h"
+#include "toolkit/zugang.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,12 +8,9 @@
 TScrollBar::TScrollBar(Qt::Orientation Kind, QWidget* parent) : QScrollBar(Kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void TScrollBar::setWertanzeige(TPanel* anzeige)
-{
-    setAccessibleDescription(anzeige->Caption());
-    connect(anzeige, &TPanel::CaptionGeaendert, this, [this](const QString& text) { setAccessibleDescription(text); });
+    // The interface with the value in its own unit.
+    zugang_einrichten();
+    zugang_erneuern(this);
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* ereignis)

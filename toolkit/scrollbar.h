@@ -10,8 +10,6 @@
 
 #include <QScrollBar>
 
-class TPanel;
-
 class TScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -22,14 +20,17 @@ public:
     int Min() const { return minimum(); }
     int Max() const { return maximum(); }
 
-    // The readout that shows this scrollbar's value: its caption becomes the
-    // scrollbar's accessible description and follows it, since a screen
-    // reader otherwise hears only the raw position.
-    void setWertanzeige(TPanel* anzeige);
+    // A position p stands for the value p / teiler: a screen reader gets that
+    // value, its range and its step, not the raw position.
+    void setWertteiler(int teiler) { wertteiler_ = teiler; }
+    int Wertteiler() const { return wertteiler_; }
 
     static constexpr int Fokusrahmen = 2;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    int wertteiler_ = 1;
 };

@@ -42,12 +42,30 @@ struct TKurvenart {
     TKurvenwertzeiger wert;
 };
 
+// R and T differ in their line as well as their colour, for prints in grey
+// and for readers who cannot tell the colours apart.
 const TKurvenart Kurvenarten[] = {
     {"R\u22A5", QColor(0, 0, 255), Qt::DashLine, 0.11, &TKurvenwert::R_senkrecht},
     {"R\u2225", QColor(255, 0, 0), Qt::DashDotLine, 0.11, &TKurvenwert::R_parallel},
     {"R", QColor(128, 0, 128), Qt::SolidLine, 0.17, &TKurvenwert::Reflexionsgrad},
-    {"T", QColor(0, 128, 0), Qt::SolidLine, 0.17, &TKurvenwert::Durchlaessigkeit},
+    {"T", QColor(0, 128, 0), Qt::DotLine, 0.2, &TKurvenwert::Durchlaessigkeit},
 };
+
+const TKurvenart Amplitudenarten[] = {
+    {"r\u22A5", QColor(0, 0, 255), Qt::DashLine, 0.12, &TKurvenwert::r_senkrecht},
+    {"r\u2225", QColor(255, 0, 0), Qt::DashDotLine, 0.12, &TKurvenwert::r_parallel},
+    {"t\u22A5", QColor(0, 128, 128), Qt::SolidLine, 0.15, &TKurvenwert::t_senkrecht},
+    {"t\u2225", QColor(200, 110, 0), Qt::DotLine, 0.2, &TKurvenwert::t_parallel},
+};
+
+const TKurvenart (&arten(const TKurvenoptionen& o))[4]
+{
+    return o.amplituden ? Amplitudenarten : Kurvenarten;
+}
+
+const QColor Totalfarbe(236, 236, 236);
+
+constexpr double Groesste_Amplitude = 3.0;
 
 const QColor Achsenfarbe(0, 0, 0);
 const QColor Gitterfarbe(215, 215, 215);
@@ -77,18 +95,25 @@ double x_bei(const QRectF& feld, double grad)
     return feld.left() + feld.width() * grad / 90;
 }
 
-double y_bei(const QRectF& feld, double wert)
-{
-    return feld.bottom() - feld.height() * wert;
-}
+// Axes: a rectangle and the angles and values at its edges.
+struct TAchsen {
+    QRectF feld;
+    double von_grad = 0;
+    double bis_grad = 90;
+    double unten = 0;
+    double oben = 1;
+    double x(double grad) const { return feld.left() + feld.width() * (grad - von_grad) / (bis_grad - von_grad); }
+    double y(double wert) const { return feld.bottom() - feld.height() * (wert - unten) / (oben - unten); }
+};
 
 QPen stift(const QColor& farbe, double breite, Qt::PenStyle stil = Qt::SolidLine)
 {
     return QPen(farbe, breite, stil, Qt::FlatCap, Qt::RoundJoin);
 }
 
-void gitter_zeichnen(QPainter& maler, const QRectF& feld, double e)
+void gitter_zeichnen(QPainter& maler, const TAchsen& achsen, const QString& y_text, double e)
 {
+    const QRectF& feld = achsen.feld;
     maler.setFont(schrift(e * 0.9));
     const QFontMetricsF m(maler.font(), maler.device());
     for (int grad = 0; grad <= 90; grad += 10) {
@@ -100,14 +125,21 @@ void gitter_zeichnen(QPainter& maler, const QRectF& feld, double e)
         const QString text = QString::number(grad);
         maler.drawText(QPointF(x - m.horizontalAdvance(text) / 2, feld.bottom() + e * 0.4 + m.ascent()), text);
     }
-    for (int zehntel = 0; zehntel <= 10; zehntel += 2) {
-        const double y = y_bei(feld, zehntel / 10.0);
-        maler.setPen(stift(Gitterfarbe, e * 0.06));
-        if (zehntel > 0 && zehntel < 10) maler.drawLine(QPointF(feld.left(), y), QPointF(feld.right(), y));
+    // Ticks every 0.2 on the shares, every 0.5 on the amplitudes.
+    const bool halbe = achsen.oben - achsen.unten > 1;
+    const int schritt = halbe ? 5 : 2;
+    for (int zehntel = static_cast<int>(std::lround(achsen.unten * 10));
+         zehntel <= static_cast<int>(std::lround(achsen.oben * 10)); zehntel += schritt) {
+        const double wert = zehntel / 10.0;
+        const double y = achsen.y(wert);
+        const bool rand = std::abs(y - feld.top()) < 0.5 || std::abs(y - feld.bottom()) < 0.5;
+        maler.setPen(stift(zehntel == 0 && halbe ? Achsenfarbe : Gitterfarbe, e * (zehntel == 0 ? 0.08 : 0.06)));
+        if (!rand) maler.drawLine(QPointF(feld.left(), y), QPointF(feld.right(), y));
         maler.setPen(stift(Achsenfarbe, e * 0.08));
         maler.drawLine(QPointF(feld.left() - e * 0.3, y), QPointF(feld.left(), y));
-        // The program's decimal point, whatever the locale.
-        const QString text = QString::fromStdString(zahl_formatieren(zehntel / 10.0, 1, 1));
+        // The program's decimal point, whatever the locale, and a true minus.
+        QString text = QString::fromStdString(zahl_formatieren(wert, 1, 1));
+        if (text.startsWith('-')) text.replace(0, 1, QChar(0x2212));
         maler.drawText(QPointF(feld.left() - e * 0.45 - m.horizontalAdvance(text), y + m.ascent() * 0.36), text);
     }
     maler.setPen(stift(Achsenfarbe, e * 0.08));
@@ -117,9 +149,16 @@ void gitter_zeichnen(QPainter& maler, const QRectF& feld, double e)
     maler.drawText(QPointF(feld.right() - m.horizontalAdvance(achse),
                            feld.bottom() + e * 0.5 + m.ascent() + m.height()),
                    achse);
+    // The y axis's label, upright along its left edge.
+    maler.save();
+    maler.translate(feld.left() - e * 3.1, feld.center().y() + m.horizontalAdvance(y_text) / 2);
+    maler.rotate(-90);
+    maler.drawText(QPointF(0, 0), y_text);
+    maler.restore();
 }
 
-void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, double e)
+void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen,
+                   double e)
 {
     maler.setFont(schrift(e, true));
     QFontMetricsF m(maler.font(), maler.device());
@@ -133,7 +172,7 @@ void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven
     m = QFontMetricsF(maler.font(), maler.device());
     const double stueck = e * 2.2;
     double x = flaeche.right() - e * 0.6;
-    for (auto art = std::rbegin(Kurvenarten); art != std::rend(Kurvenarten); ++art) {
+    for (auto art = std::rbegin(arten(optionen)); art != std::rend(arten(optionen)); ++art) {
         const QString name = QString::fromUtf8(art->name);
         x -= m.horizontalAdvance(name);
         maler.setPen(Achsenfarbe);
@@ -146,13 +185,12 @@ void kopf_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven
     }
 }
 
-void kurve_zeichnen(QPainter& maler, const QRectF& feld, const TKurven& kurven, const TKurvenart& art, double e)
+void kurve_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurven, const TKurvenart& art, double e)
 {
     QPolygonF linie;
     linie.reserve(static_cast<int>(kurven.werte.size()));
     for (std::size_t p = 0; p < kurven.werte.size(); ++p)
-        linie << QPointF(x_bei(feld, static_cast<double>(p) / Winkelregler.Teiler),
-                         y_bei(feld, kurven.werte[p].*art.wert));
+        linie << QPointF(achsen.x(static_cast<double>(p) / Winkelregler.Teiler), achsen.y(kurven.werte[p].*art.wert));
     maler.setPen(stift(art.farbe, e * art.breite, art.stil));
     maler.setBrush(Qt::NoBrush);
     maler.drawPolyline(linie);
@@ -178,7 +216,8 @@ struct TCursorkasten {
     QRectF rahmen;
 };
 
-TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, double grad, double e, const QFontMetricsF& m)
+TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, const TKurvenoptionen& optionen, double grad,
+                            double e, const QFontMetricsF& m)
 {
     TCursorkasten k;
     k.position = std::min(position_fuer(grad), static_cast<int>(kurven.werte.size()) - 1);
@@ -186,9 +225,11 @@ TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, double gr
     const TKurvenwert& wert = kurven.werte[static_cast<std::size_t>(k.position)];
     k.x = x_bei(feld, winkel_grad);
     k.zeilen << grad_text(winkel_grad);
-    for (const TKurvenart& art : Kurvenarten)
-        k.zeilen << QString::fromUtf8(art.name) + QStringLiteral("  ") +
-                        QString::fromStdString(anteil_text(wert.*art.wert));
+    for (const TKurvenart& art : arten(optionen)) {
+        QString zahl = QString::fromStdString(anteil_text(wert.*art.wert));
+        if (zahl.startsWith('-')) zahl.replace(0, 1, QChar(0x2212));
+        k.zeilen << QString::fromUtf8(art.name) + QStringLiteral("  ") + zahl;
+    }
     double breite = 0;
     for (const QString& z : k.zeilen) breite = std::max(breite, m.horizontalAdvance(z));
     const QSizeF kasten(breite + e * 0.8, m.height() * k.zeilen.size() + e * 0.5);
@@ -200,31 +241,111 @@ TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, double gr
     return k;
 }
 
-void cursor_zeichnen(QPainter& maler, const QRectF& feld, const TKurven& kurven, double grad, double e)
+void cursor_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurven, const TKurvenoptionen& optionen,
+                     double grad, double e)
 {
+    const QRectF& feld = achsen.feld;
     maler.setFont(schrift(e * 0.9));
     const QFontMetricsF m(maler.font(), maler.device());
-    const TCursorkasten k = cursor_kasten(feld, kurven, grad, e, m);
+    const TCursorkasten k = cursor_kasten(feld, kurven, optionen, grad, e, m);
     const TKurvenwert& wert = kurven.werte[static_cast<std::size_t>(k.position)];
     maler.setPen(stift(Achsenfarbe, e * 0.1));
     maler.drawLine(QPointF(k.x, feld.top()), QPointF(k.x, feld.bottom()));
-    for (const TKurvenart& art : Kurvenarten) {
+    for (const TKurvenart& art : arten(optionen)) {
         maler.setPen(stift(Achsenfarbe, e * 0.06));
         maler.setBrush(art.farbe);
-        maler.drawEllipse(QPointF(k.x, y_bei(feld, wert.*art.wert)), e * 0.22, e * 0.22);
+        maler.drawEllipse(QPointF(k.x, achsen.y(wert.*art.wert)), e * 0.22, e * 0.22);
     }
     maler.setPen(stift(Achsenfarbe, e * 0.06));
     maler.setBrush(QColor(255, 255, 255, 230));
     maler.drawRect(k.rahmen);
     double y = k.rahmen.top() + e * 0.25 + m.ascent();
     for (int i = 0; i < k.zeilen.size(); ++i) {
-        maler.setPen(i == 0 ? Achsenfarbe : Kurvenarten[i - 1].farbe.darker(i == 4 ? 100 : 110));
+        maler.setPen(i == 0 ? Achsenfarbe : arten(optionen)[i - 1].farbe.darker(i == 4 ? 100 : 110));
         maler.drawText(QPointF(k.rahmen.left() + e * 0.4, y), k.zeilen[i]);
         y += m.height();
     }
 }
 
+// The inset: its own axes over a white ground, the critical angle's line,
+// the curves, and the angles at its lower edge.
+void lupe_zeichnen(QPainter& maler, const TLupe& lupe, const TKurven& kurven, const TKurvenoptionen& optionen, double e)
+{
+    const TAchsen achsen{lupe.feld, lupe.von_grad, lupe.bis_grad, 0, 1};
+    maler.setPen(stift(Achsenfarbe, e * 0.08));
+    maler.setBrush(Qt::white);
+    maler.drawRect(lupe.feld);
+    maler.setFont(schrift(e * 0.75));
+    const QFontMetricsF m(maler.font(), maler.device());
+    for (int grad = static_cast<int>(std::ceil(lupe.von_grad)); grad <= lupe.bis_grad; ++grad) {
+        const double x = achsen.x(grad);
+        maler.setPen(stift(Gitterfarbe, e * 0.05));
+        maler.drawLine(QPointF(x, lupe.feld.top()), QPointF(x, lupe.feld.bottom()));
+        if (grad % 2 != 0) continue;
+        maler.setPen(Achsenfarbe);
+        const QString text = QString::number(grad);
+        maler.drawText(QPointF(x - m.horizontalAdvance(text) / 2, lupe.feld.bottom() + e * 0.15 + m.ascent()), text);
+    }
+    const QString titel = QStringLiteral("vergr\u00F6\u00DFert");
+    maler.setPen(Markenfarbe);
+    maler.drawText(QPointF(lupe.feld.left() + e * 0.3, lupe.feld.top() + e * 0.2 + m.ascent()), titel);
+    if (kurven.grenz_grad) {
+        maler.setPen(stift(Markenfarbe, e * 0.08, Qt::DashLine));
+        const double x = achsen.x(*kurven.grenz_grad);
+        maler.drawLine(QPointF(x, lupe.feld.top()), QPointF(x, lupe.feld.bottom()));
+    }
+    maler.save();
+    maler.setClipRect(lupe.feld);
+    for (const TKurvenart& art : arten(optionen)) kurve_zeichnen(maler, achsen, kurven, art, e * 0.8);
+    maler.restore();
+}
+
+TAchsen achsen_fuer(const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen)
+{
+    const auto [unten, oben] = kurven_wertebereich(kurven, optionen);
+    return {kurvenfeld(flaeche), 0, 90, unten, oben};
+}
+
 } // namespace
+
+std::pair<double, double> kurven_wertebereich(const TKurven& kurven, const TKurvenoptionen& optionen)
+{
+    if (!optionen.amplituden || kurven.werte.empty()) return {0.0, 1.0};
+    double kleinster = 0;
+    double groesster = 1;
+    for (const TKurvenwert& w : kurven.werte)
+        for (const TKurvenart& art : Amplitudenarten) {
+            kleinster = std::min(kleinster, w.*art.wert);
+            groesster = std::max(groesster, w.*art.wert);
+        }
+    // t∥ reaches 2 / n at the critical angle; for a small n that would press
+    // every other curve flat, so the axis ends at 3 and t leaves it there.
+    // A value a rounding error past a half keeps to it.
+    return {std::floor(kleinster * 2 + 1e-9) / 2, std::min(Groesste_Amplitude, std::ceil(groesster * 2 - 1e-9) / 2)};
+}
+
+std::optional<TLupe> kurven_lupe(const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen)
+{
+    if (!optionen.lupe || optionen.amplituden || !kurven.grenz_grad) return std::nullopt;
+    // The rise spans the last few degrees before the critical angle; the
+    // inset stands left of it, above the low curves of R and below T.
+    const double bis = std::min(90.0, *kurven.grenz_grad + 1);
+    const double von = std::max(0.0, *kurven.grenz_grad - 7);
+    const QRectF feld = kurvenfeld(flaeche);
+    const double e = einheit(flaeche);
+    const double links = feld.left() + e * 0.8;
+    const double rechts = x_bei(feld, von) - e * 1.5;
+    if (rechts - links < feld.width() * 0.22) return std::nullopt;
+    return TLupe{QRectF(QPointF(links, feld.top() + feld.height() * 0.16),
+                        QPointF(rechts, feld.top() + feld.height() * 0.74)),
+                 von, bis};
+}
+
+QString y_beschriftung(const TKurvenoptionen& optionen)
+{
+    return optionen.amplituden ? QStringLiteral("Amplitude: Feldst\u00E4rke zur einfallenden")
+                               : QStringLiteral("Anteil der Lichtleistung");
+}
 
 TKurven kurven_berechnen(double brechzahl_2)
 {
@@ -233,7 +354,8 @@ TKurven kurven_berechnen(double brechzahl_2)
     k.werte.reserve(Letzte_Position + 1);
     for (int p = Winkelregler.Min; p <= Letzte_Position; ++p) {
         const TOptik o = optik_berechnen(winkel_aus_position(p), brechzahl_2);
-        k.werte.push_back({o.R_senkrecht, o.R_parallel, o.Reflexionsgrad, o.Durchlaessigkeit});
+        k.werte.push_back({o.R_senkrecht, o.R_parallel, o.Reflexionsgrad, o.Durchlaessigkeit, o.r_senkrecht,
+                           o.r_parallel, o.t_senkrecht, o.t_parallel});
     }
     if (const auto b = brewsterwinkel(brechzahl_2)) k.brewster_grad = bogen_in_grad(*b);
     if (const auto g = grenzwinkel(brechzahl_2)) k.grenz_grad = bogen_in_grad(*g);
@@ -243,7 +365,8 @@ TKurven kurven_berechnen(double brechzahl_2)
 QRectF kurvenfeld(const QRectF& flaeche)
 {
     const double e = einheit(flaeche);
-    return QRectF(QPointF(flaeche.left() + e * 3.0, flaeche.top() + e * 3.6),
+    // Room on the left for the values and the upright label of the y axis.
+    return QRectF(QPointF(flaeche.left() + e * 4.4, flaeche.top() + e * 3.6),
                   QPointF(flaeche.right() - e * 1.2, flaeche.bottom() - e * 3.4));
 }
 
@@ -307,10 +430,24 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
     maler.fillRect(flaeche, Qt::white);
     maler.setClipRect(flaeche);
     const double e = einheit(flaeche);
-    const QRectF feld = kurvenfeld(flaeche);
+    const TAchsen achsen = achsen_fuer(flaeche, kurven, optionen);
+    const QRectF& feld = achsen.feld;
 
-    if (optionen.kopf) kopf_zeichnen(maler, flaeche, kurven, e);
-    gitter_zeichnen(maler, feld, e);
+    if (optionen.kopf) kopf_zeichnen(maler, flaeche, kurven, optionen, e);
+    // Total reflection's range, where the program's amplitudes stand for
+    // values it does not compute (a phase), shaded beneath the grid.
+    if (optionen.amplituden && kurven.grenz_grad) {
+        const std::size_t p = std::find_if(kurven.werte.begin(), kurven.werte.end(),
+                                           [](const TKurvenwert& w) {
+                                               return w.Durchlaessigkeit == 0 && w.R_senkrecht == 1;
+                                           }) -
+                              kurven.werte.begin();
+        if (p < kurven.werte.size())
+            maler.fillRect(QRectF(QPointF(x_bei(feld, static_cast<double>(p) / Winkelregler.Teiler), feld.top()),
+                                  feld.bottomRight()),
+                           Totalfarbe);
+    }
+    gitter_zeichnen(maler, achsen, y_beschriftung(optionen), e);
     if (optionen.marken) {
         const std::vector<TMarkenbeschriftung> beschriftungen = marken_beschriftungen(flaeche, kurven, maler.device());
         std::size_t n = 0;
@@ -320,9 +457,10 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
 
     maler.save();
     maler.setClipRect(feld.adjusted(-e * 0.2, -e * 0.2, e * 0.2, e * 0.2));
-    for (const TKurvenart& art : Kurvenarten) kurve_zeichnen(maler, feld, kurven, art, e);
+    for (const TKurvenart& art : arten(optionen)) kurve_zeichnen(maler, achsen, kurven, art, e);
     maler.restore();
-    if (cursor_grad && !kurven.werte.empty()) cursor_zeichnen(maler, feld, kurven, *cursor_grad, e);
+    if (const auto lupe = kurven_lupe(flaeche, kurven, optionen)) lupe_zeichnen(maler, *lupe, kurven, optionen, e);
+    if (cursor_grad && !kurven.werte.empty()) cursor_zeichnen(maler, achsen, kurven, optionen, *cursor_grad, e);
     maler.restore();
 }
 
@@ -334,7 +472,7 @@ void kurven_cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurve
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setRenderHint(QPainter::TextAntialiasing, true);
     maler.setClipRect(flaeche);
-    cursor_zeichnen(maler, kurvenfeld(flaeche), kurven, cursor_grad, einheit(flaeche));
+    cursor_zeichnen(maler, achsen_fuer(flaeche, kurven, {}), kurven, {}, cursor_grad, einheit(flaeche));
     maler.restore();
 }
 
@@ -346,7 +484,7 @@ std::array<QRectF, 2> kurven_cursor_bereich(const QRectF& flaeche, const TKurven
     const QRectF feld = kurvenfeld(flaeche);
     const QFont f = schrift(e * 0.9);
     const QFontMetricsF m = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
-    const TCursorkasten k = cursor_kasten(feld, kurven, cursor_grad, e, m);
+    const TCursorkasten k = cursor_kasten(feld, kurven, {}, cursor_grad, e, m);
     // The line with the dots on it, and the box, each with its pen's width
     // and a pixel of antialiasing around it.
     const double rand = e * 0.1 + 1;

@@ -14,17 +14,23 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;
 class QPainter;
 
-// The four curves at one angle.
+// The curves at one angle: the four shares of power and the four signed
+// amplitude coefficients.
 struct TKurvenwert {
     double R_senkrecht;
     double R_parallel;
     double Reflexionsgrad;
     double Durchlaessigkeit;
+    double r_senkrecht;
+    double r_parallel;
+    double t_senkrecht;
+    double t_parallel;
 };
 
 struct TKurven {
@@ -38,6 +44,14 @@ struct TKurven {
 struct TKurvenoptionen {
     bool kopf = true;   // the top row: "Rel. Brechzahl 1.50" and the legend
     bool marken = true; // the Brewster and critical angle lines with their labels
+    // r⊥, r∥, t⊥, t∥ with their signs instead of R⊥, R∥, R, T; the y axis
+    // then spans the values in half units (kurven_wertebereich), and the
+    // range of total reflection is shaded.
+    bool amplituden = false;
+    // For n < 1, an enlarged inset of the steep rise before the critical
+    // angle, where the curves crowd, in the empty upper left of the axes;
+    // drawn only where the critical angle leaves room for it.
+    bool lupe = false;
 };
 
 // The optics at each angle control position, as the window computes it there;
@@ -70,8 +84,26 @@ std::array<QRectF, 2> kurven_cursor_bereich(const QRectF& flaeche, const TKurven
                                             const QPaintDevice* geraet = nullptr);
 
 // The rectangle of the axes inside `flaeche`: 0° at its left edge, 90° at its
-// right, 0 at its bottom and 1 at its top.
+// right, 0 at its bottom and 1 at its top (for the amplitudes, the lower and
+// upper end of kurven_wertebereich).
 QRectF kurvenfeld(const QRectF& flaeche);
+
+// The values the y axis spans: 0 to 1 for the shares of power; for the
+// amplitudes the smallest and largest of the four, widened to halves, the
+// largest at most 3.
+std::pair<double, double> kurven_wertebereich(const TKurven& kurven, const TKurvenoptionen& optionen);
+
+// The inset's axes inside `flaeche` and the angles it spans, if the plot has
+// one; y spans 0 to 1.
+struct TLupe {
+    QRectF feld;
+    double von_grad;
+    double bis_grad;
+};
+std::optional<TLupe> kurven_lupe(const QRectF& flaeche, const TKurven& kurven, const TKurvenoptionen& optionen);
+
+// The labels of the axes.
+QString y_beschriftung(const TKurvenoptionen& optionen);
 
 // The angle of incidence in degrees under the x coordinate `x` of a plot drawn
 // into `flaeche`, on the angle control's grid (a multiple of 0.1°), clamped to

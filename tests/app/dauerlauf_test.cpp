@@ -1,7 +1,8 @@
 // Long runs of random user actions on the real window. After every action the
 // state must lie within what the handlers allow, every readout must show the
-// state formatted here on its own, and the window must show exactly the
-// bitmap's picture; after Reset the bitmap holds the start picture again.
+// state formatted here on its own, the window must show exactly the bitmap's
+// picture, and that must be the picture of the pass drawn whole on a fresh
+// bitmap; after Reset the bitmap holds the start picture again.
 // A failure names the seed and the last actions.
 #include "fenster_vorrichtung.h"
 
@@ -11,7 +12,9 @@
 #include "toolkit/bitbtn.h"
 #include "toolkit/scrollbar.h"
 #include "view/ansichtsschritte.h"
+#include "view/ersatzfenster.h"
 #include "view/projektion.h"
+#include "view/szene.h"
 
 #include <QAction>
 #include <QBackingStore>
@@ -354,6 +357,32 @@ protected:
             }
     }
 
+    // The bitmap draws a pass only where it differs from the picture it
+    // holds: the same pass drawn whole must give the same picture.
+    void ganz_gezeichnet_pruefen()
+    {
+        if (vergleich_.Width() != Bildpuffer->Width() || vergleich_.Height() != Bildpuffer->Height()) {
+            vergleich_.setWidth(Bildpuffer->Width());
+            vergleich_.setHeight(Bildpuffer->Height());
+        }
+        // A copy into the bitmap leaves nothing known of its picture, so
+        // that its next pass draws all of it.
+        BitBlt(vergleich_.Canvas().Handle(), 0, 0, 1, 1, Bildpuffer->Canvas().Handle(), 0, 0, SRCCOPY);
+        // A pass starts from the pen and brush the last one left.
+        vergleich_.Canvas().Pen = Bildpuffer->Canvas().Pen;
+        vergleich_.Canvas().Brush = Bildpuffer->Canvas().Brush;
+        TBitmap* const bitmap = Bildpuffer;
+        Bildpuffer = &vergleich_;
+        szene_zeichnen(ohne_fenster_);
+        Bildpuffer = bitmap;
+        const QImage& ganz = vergleich_.Bild();
+        const QImage& bild = Bildpuffer->Bild();
+        for (int y = 0; y < bild.height(); ++y)
+            ASSERT_EQ(std::memcmp(ganz.constScanLine(y), bild.constScanLine(y), std::size_t(bild.width()) * 4), 0)
+                << "row " << y << " differs from the pass drawn whole\n"
+                << bericht();
+    }
+
     // `anzahl` random actions, each followed by all checks.
     void laufen(unsigned long saat, int anzahl)
     {
@@ -373,6 +402,8 @@ protected:
             }
             fenster_pruefen();
             ASSERT_FALSE(HasFatalFailure());
+            ganz_gezeichnet_pruefen();
+            ASSERT_FALSE(HasFatalFailure());
         }
     }
 
@@ -386,6 +417,8 @@ protected:
     int nummer_ = 0;
     std::deque<std::string> letzte_;
     QImage start_bild_;
+    TBitmap vergleich_;
+    TErsatzfenster ohne_fenster_{2, 2, 1, 1};
     QTemporaryDir ordner_;
     QString datei_;
 };

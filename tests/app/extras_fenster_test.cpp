@@ -8,7 +8,9 @@
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
 #include "optics/stoffe.h"
+#include "optics/zustand.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zugang.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -327,8 +329,9 @@ TEST_F(Extrafenster, EveryMaterialSetsTheStatedIndexAtEveryColour)
             ++gesetzt;
         }
     }
-    // 17 rows at the D line, 11 at each other colour.
-    EXPECT_EQ(gesetzt, 17 + 5 * 11);
+    // 17 rows at the D line; at the other colours all but ice and ethanol,
+    // and acrylic glass only within its source's range (not at 404.7 nm).
+    EXPECT_EQ(gesetzt, 17 + 4 * 13 + 11);
 }
 
 TEST_F(Extrafenster, BlueLightGetsTheHigherIndex)
@@ -362,39 +365,78 @@ TEST_F(Extrafenster, BlueLightGetsTheHigherIndex)
     EXPECT_TRUE(s->Eingestellt->text().contains("kein Wert"));
 }
 
-TEST_F(Extrafenster, BrewsterAndCriticalButtonsSetTheNearestTenthOfADegree)
+TEST_F(Extrafenster, AnotherColourRewritesTheRowsKeepingTheCurrentOne)
+{
+    // A list made anew makes a row current again, which Qt reports to a
+    // screen reader as the focus: it would leave the colour box.
+    TStoffefenster* s = stoffe_oeffnen();
+    s->Liste->setCurrentRow(8);
+    const QListWidgetItem* zeile = s->Liste->item(8);
+    const QString vorher = zeile->text();
+    int wechsel = 0;
+    QObject::connect(s->Liste, &QListWidget::currentRowChanged, [&] { ++wechsel; });
+    s->Wellenlaenge->setCurrentIndex(0);
+    EXPECT_EQ(wechsel, 0);
+    EXPECT_EQ(s->Liste->item(8), zeile);
+    EXPECT_NE(zeile->text(), vorher);
+    EXPECT_EQ(s->Liste->currentRow(), 8);
+    EXPECT_EQ(s->Liste->selectedItems(), QList<QListWidgetItem*>{s->Liste->item(8)});
+}
+
+TEST_F(Extrafenster, BrewsterSetsTheNearestTenthCriticalTheFirstTenthTotallyReflected)
 {
     TStoffefenster* s = stoffe_oeffnen();
+    const QString kleinste = QStringLiteral(", der kleinste Winkel der Skala mit Totalreflexion");
+    const QString naechste = QStringLiteral(", der n\u00E4chste Winkel der Skala");
     using TKnopf = QPushButton* TStoffefenster::*;
     const struct {
         int zeile;
         TKnopf knopf;
-        const char* meldung;
+        QString meldung;
         int position;
     } faelle[] = {
         {3, &TStoffefenster::Brewster,
-         "Brewster-Winkel bei Rel. Brechzahl 1.33: genau 53.06\u00A0\u00B0, eingestellt 53.1\u00A0\u00B0", 531},
+         "Brewster-Winkel bei Rel. Brechzahl 1.33: genau 53.06\u00A0\u00B0, eingestellt 53.1\u00A0\u00B0" + naechste,
+         531},
         {4, &TStoffefenster::Brewster,
-         "Brewster-Winkel bei Rel. Brechzahl 0.75: genau 36.87\u00A0\u00B0, eingestellt 36.9\u00A0\u00B0", 369},
+         "Brewster-Winkel bei Rel. Brechzahl 0.75: genau 36.87\u00A0\u00B0, eingestellt 36.9\u00A0\u00B0" + naechste,
+         369},
         {4, &TStoffefenster::Grenzwinkel,
-         "Grenzwinkel bei Rel. Brechzahl 0.75: genau 48.59\u00A0\u00B0, eingestellt 48.6\u00A0\u00B0", 486},
+         "Grenzwinkel bei Rel. Brechzahl 0.75: genau 48.59\u00A0\u00B0, eingestellt 48.6\u00A0\u00B0" + kleinste, 486},
+        // The nearest tenth, 43.6°, still refracts: sin 43.6° / 0.69 = 0.99946
+        // stays below the optics' 0.9999.
+        {8, &TStoffefenster::Grenzwinkel,
+         "Grenzwinkel bei Rel. Brechzahl 0.69: genau 43.63\u00A0\u00B0, eingestellt 43.7\u00A0\u00B0" + kleinste, 437},
+        {14, &TStoffefenster::Grenzwinkel,
+         "Grenzwinkel bei Rel. Brechzahl 0.62: genau 38.32\u00A0\u00B0, eingestellt 38.4\u00A0\u00B0" + kleinste, 384},
         {16, &TStoffefenster::Grenzwinkel,
-         "Grenzwinkel bei Rel. Brechzahl 0.41: genau 24.20\u00A0\u00B0, eingestellt 24.2\u00A0\u00B0", 242},
+         "Grenzwinkel bei Rel. Brechzahl 0.41: genau 24.20\u00A0\u00B0, eingestellt 24.3\u00A0\u00B0" + kleinste, 243},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.meldung);
+        SCOPED_TRACE(f.meldung.toStdString());
         s->Liste->setCurrentRow(f.zeile);
         QPushButton* knopf = s->*f.knopf;
         ASSERT_TRUE(knopf->isEnabled());
         QTest::mouseClick(knopf, Qt::LeftButton);
         EXPECT_EQ(form_->ScrollBar1->Position(), f.position);
-        EXPECT_EQ(s->Winkelmeldung->text().toStdString(), f.meldung);
+        EXPECT_EQ(s->Winkelmeldung->text(), f.meldung);
+        // Said as it is shown.
+        EXPECT_EQ(s->Ansage->Text(), f.meldung);
         EXPECT_EQ(caption(form_->Panel1), grad_beschriftung(winkel_text(f.position / 10.0)));
+        if (knopf == s->Grenzwinkel) {
+            // The main window shows total reflection there, and one tenth below not.
+            EXPECT_GE(Brechungswinkel, Pi_halbe);
+            form_->ScrollBar1->setPosition(f.position - 1);
+            EXPECT_LT(Brechungswinkel, Pi_halbe);
+        }
     }
-    // Another angle leaves the message true.
+    // An angle set elsewhere: the message spoke of another one.
+    QTest::mouseClick(s->Grenzwinkel, Qt::LeftButton);
+    EXPECT_FALSE(s->Winkelmeldung->text().isEmpty());
     form_->ScrollBar1->setPosition(700);
-    EXPECT_TRUE(s->Winkelmeldung->text().startsWith("Grenzwinkel bei Rel. Brechzahl 0.41"));
+    EXPECT_EQ(s->Winkelmeldung->text(), QString());
     EXPECT_EQ(s->Liste->selectedItems().size(), 1);
+    QTest::mouseClick(s->Grenzwinkel, Qt::LeftButton);
     // The buttons follow the index, also when it is set in the main window;
     // the messages and the row no longer speak of what is set then.
     form_->ScrollBar2->setPosition(150);
@@ -461,6 +503,114 @@ TEST_F(Extrafenster, EveryControlOfTheNewWindowsHasAGermanName)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(k->Flaeche)->text(QAccessible::Name).toStdString(),
               "Kurven R(\u03B1), T(\u03B1)");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(k->Flaeche)->role(), QAccessible::Graphic);
+}
+
+TEST_F(Extrafenster, BothWindowsAreWindowsToAScreenReaderTheirPlotAPictureOfTheCursorValues)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    TStoffefenster* s = stoffe_oeffnen();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(k)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(k->Flaeche)->role(), QAccessible::Graphic);
+    EXPECT_EQ(cursor_text(k->Flaeche), readouts());
+}
+
+TEST_F(Extrafenster, AReopenedWindowStartsOnItsMainControl)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    QApplication::setActiveWindow(k);
+    k->Schliessen->setFocus();
+    QTest::keyClick(k, Qt::Key_Escape);
+    ASSERT_FALSE(k->isVisible());
+    k = kurven_oeffnen();
+    QApplication::setActiveWindow(k);
+    EXPECT_EQ(k->focusWidget(), k->Flaeche);
+    // The keys act at once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(form_->ScrollBar1->Position(), 451);
+    k->close();
+
+    TStoffefenster* s = stoffe_oeffnen();
+    EXPECT_EQ(s->focusWidget(), s->Liste);
+    QApplication::setActiveWindow(s);
+    s->Schliessen->setFocus();
+    s->close();
+    s = stoffe_oeffnen();
+    EXPECT_EQ(s->focusWidget(), s->Liste);
+}
+
+TEST_F(Extrafenster, EveryFocusableWidgetShowsTwoBlackPixelsAroundItWhileFocused)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    TStoffefenster* s = stoffe_oeffnen();
+    s->Liste->setCurrentRow(4); // water into air: both angle buttons on
+    for (QWidget* fenster : {static_cast<QWidget*>(k), static_cast<QWidget*>(s)}) {
+        QApplication::setActiveWindow(fenster);
+        auto* rahmen = fenster->findChild<TFokusrahmen*>();
+        ASSERT_NE(rahmen, nullptr);
+        int geprueft = 0;
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(fenster) || !w->isEnabled()) continue;
+            SCOPED_TRACE(w->objectName().toStdString());
+            w->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(w->hasFocus());
+            ASSERT_EQ(rahmen->Ziel(), w);
+            const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+            // Both pixels outside each edge, at its middle, are black.
+            const QPoint mitte = r.center();
+            for (int d = 1; d <= TFokusrahmen::Breite; ++d)
+                for (QPoint p : {QPoint(mitte.x(), r.top() - d), QPoint(mitte.x(), r.bottom() + d),
+                                 QPoint(r.left() - d, mitte.y()), QPoint(r.right() + d, mitte.y())})
+                    EXPECT_EQ(bild.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+            ++geprueft;
+        }
+        // Kurven: plot and button; Stoffe: colour, list, two buttons, close.
+        EXPECT_EQ(geprueft, fenster == k ? 2 : 5);
+        // Only drawn: a screen reader does not meet it.
+        QAccessibleInterface* z = QAccessible::queryAccessibleInterface(fenster);
+        for (int i = 0; i < z->childCount(); ++i) EXPECT_NE(z->child(i)->object(), rahmen);
+        // Gone once the focus is elsewhere.
+        form_->ScrollBar1->setFocus();
+        QApplication::setActiveWindow(form_.get());
+        EXPECT_FALSE(rahmen->isVisible());
+    }
+}
+
+TEST_F(Extrafenster, CursorStepsAndStoffeActionsAreSpokenOnceSettled)
+{
+    TKurvenfenster* k = kurven_oeffnen();
+    QApplication::setActiveWindow(k);
+    std::vector<std::string> gesagt;
+    QObject::connect(k->Ansage, &TAnsage::angesagt, [&](const QString& t) { gesagt.push_back(t.toStdString()); });
+    for (int i = 0; i < 4; ++i) QTest::keyClick(k->Flaeche, Qt::Key_Right);
+    EXPECT_TRUE(gesagt.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gesagt.empty(); }, 2000));
+    QTest::qWait(2 * TAnsage::Ruhe_ms);
+    ASSERT_EQ(gesagt.size(), 1u);
+    // The main window's own readouts at 45.4°, as the cursor names them.
+    EXPECT_EQ(gesagt[0], "Einfallswinkel " + caption(form_->Panel1) + ": R\u22A5 " + caption(form_->Panel4) +
+                             ", R\u2225 " + caption(form_->Panel5) + ", R " + caption(form_->Panel7) + ", T " +
+                             caption(form_->Panel8));
+    k->close();
+
+    TStoffefenster* s = stoffe_oeffnen();
+    QApplication::setActiveWindow(s);
+    gesagt.clear();
+    QObject::connect(s->Ansage, &TAnsage::angesagt, [&](const QString& t) { gesagt.push_back(t.toStdString()); });
+    s->Liste->setCurrentRow(8); // Quarzglas → Luft
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gesagt.empty(); }, 2000));
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_EQ(gesagt[0], s->Eingestellt->text().toStdString());
+    EXPECT_EQ(gesagt[0].rfind("Eingestellt: Rel. Brechzahl 0.69", 0), 0u) << gesagt[0];
+    // Another colour: the colour and what it set.
+    gesagt.clear();
+    s->Wellenlaenge->setCurrentIndex(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gesagt.empty(); }, 2000));
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_EQ(gesagt[0].rfind("Wellenl\u00E4nge 486.1 nm (F, Wasserstoff, blau). Eingestellt: Rel. Brechzahl 0.68", 0),
+              0u)
+        << gesagt[0];
 }
 
 } // namespace

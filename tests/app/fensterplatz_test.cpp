@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Fensterplatz, BesideTheMainWindowWhereThereIsRoomElseInItsLowerCorner)
@@ -36,6 +38,39 @@ TEST(Fensterplatz, BesideTheMainWindowWhereThereIsRoomElseInItsLowerCorner)
         EXPECT_TRUE(f.bildschirm.contains(QRect(platz, f.fenster)) || f.fenster.width() > f.bildschirm.width())
             << f.fall;
     }
+}
+
+TEST(Fensterplatz, OverTheMainWindowClearOfItsVisiblePanelsWhereTheScreenHasRoom)
+{
+    const QRect schirm(0, 0, 1920, 1080);
+    // The main window maximized, with the angle panel top right, the picture
+    // menu bottom right and the reflectance panel top left.
+    const QRect winkel(1650, 22, 260, 466);
+    const QRect bildmenue(1656, 860, 260, 210);
+    const QRect reflexion(0, 22, 290, 210);
+    const std::vector<QRect> felder{winkel, bildmenue, reflexion};
+    const struct {
+        const char* fall;
+        QSize fenster;
+        TSeite seite;
+        QPoint platz;
+    } faelle[] = {
+        // The lower right corner would cover the picture menu: just left of it.
+        {"curves beside the picture menu", {600, 440}, TSeite::rechts, {1656 - 16 - 600, 624}},
+        // The lower left corner is clear already.
+        {"materials in the lower left corner", {520, 540}, TSeite::links, {16, 524}},
+        // Too tall to pass below the angle panel: left of the picture menu,
+        // which keeps it clear of the angle panel too.
+        {"tall curves left of both right panels", {600, 1000}, TSeite::rechts, {1656 - 16 - 600, 64}},
+    };
+    for (const auto& f : faelle) {
+        const QPoint platz = platz_neben(schirm, schirm, f.fenster, f.seite, 16, felder);
+        EXPECT_EQ(platz, f.platz) << f.fall << ": " << platz.x() << "," << platz.y();
+        for (const QRect& feld : felder) EXPECT_FALSE(QRect(platz, f.fenster).intersects(feld)) << f.fall;
+    }
+    // No place clear of every panel: on the screen, covering as little as any.
+    const QPoint gross = platz_neben(schirm, schirm, {1800, 1000}, TSeite::rechts, 16, felder);
+    EXPECT_TRUE(schirm.contains(QRect(gross, QSize(1800, 1000))));
 }
 
 } // namespace

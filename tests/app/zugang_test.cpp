@@ -6,8 +6,12 @@
 #include "toolkit/button.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zugang.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -106,8 +110,8 @@ struct Benennung {
 TEST_F(Zugang, NamesAndValueTextsAtStart)
 {
     const Benennung tabelle[] = {
-        {"ScrollBar1", "Einfallswinkel", "45.0 \u00B0"},
-        {"ScrollBar2", "Relative Brechzahl", "1.50"},
+        {"ScrollBar1", "Einfallswinkel", "0.0 bis 90.0 \u00B0, in Schritten von 0.1, Bild auf und ab 1.0"},
+        {"ScrollBar2", "Relative Brechzahl", "0.01 bis 3.01, in Schritten von 0.01, Bild auf und ab 0.10"},
         {"Panel1", "Einfallswinkel 45.0 \u00B0", nullptr},
         {"Panel2", "Brechungswinkel 28.1 \u00B0", nullptr},
         {"Panel3", "Relative Brechzahl 1.50", nullptr},
@@ -136,10 +140,106 @@ TEST_F(Zugang, NamesAndValueTextsAtStart)
             EXPECT_EQ(beschreibung(o).toStdString(), z.beschreibung);
         }
     }
+    // The arrows' amplitudes at 45° and 1.50, by hand: w = √(2.25 − 0.5) =
+    // 1.322876, r⊥ = −(w − cos)² / 1.25 = −0.303337, r∥ = (2.25 cos − w) /
+    // (w + 2.25 cos) = 0.092013, t⊥ = (2 w cos − 1) / 1.25 = 0.696663,
+    // t∥ = 3 cos / (w + 2.25 cos) = 0.728008.
     const QString bild = beschreibung(form_->Zeichenflaeche);
     for (const char* teil :
-         {"Einfallswinkel 45.0 \u00B0", "Brechzahl 1.50", "Brechungswinkel 28.1 \u00B0", "Reflexionsgrad 0.0502"})
+         {"Einfallswinkel 45.0 \u00B0", "Brechzahl 1.50", "Brechungswinkel 28.1 \u00B0", "Reflexionsgrad 0.0502",
+          "r\u22A5 -0.3033", "r\u2225 0.0920", "t\u22A5 0.6967", "t\u2225 0.7280"})
         EXPECT_TRUE(bild.contains(QString::fromUtf8(teil))) << teil << " in " << bild.toStdString();
+    // Also its text, which a screen reader's flat review reads.
+    QAccessibleTextInterface* text = schnittstelle(form_->Zeichenflaeche)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), bild);
+}
+
+struct Regelwert {
+    const char* objekt;
+    double wert, min, max, schritt;
+};
+
+TEST_F(Zugang, ScrollbarsGiveTheValueTheyStandForWithRangeAndStep)
+{
+    const Regelwert tabelle[] = {
+        {"ScrollBar1", 45.0, 0.0, 90.0, 0.1},
+        {"ScrollBar2", 1.50, 0.01, 3.01, 0.01},
+    };
+    for (const Regelwert& z : tabelle) {
+        SCOPED_TRACE(z.objekt);
+        auto* balken = form_->findChild<TScrollBar*>(QLatin1String(z.objekt));
+        QAccessibleValueInterface* wert = schnittstelle(balken)->valueInterface();
+        ASSERT_NE(wert, nullptr);
+        EXPECT_EQ(schnittstelle(balken)->role(), QAccessible::ScrollBar);
+        EXPECT_DOUBLE_EQ(wert->currentValue().toDouble(), z.wert);
+        EXPECT_DOUBLE_EQ(wert->minimumValue().toDouble(), z.min);
+        EXPECT_DOUBLE_EQ(wert->maximumValue().toDouble(), z.max);
+        EXPECT_DOUBLE_EQ(wert->minimumStepSize().toDouble(), z.schritt);
+        // A value set from outside lands on the position it stands for.
+        wert->setCurrentValue(z.wert + 3 * z.schritt);
+        EXPECT_NEAR(balken->Position() * z.schritt, z.wert + 3 * z.schritt, 1e-9);
+        // The steps a screen reader offers act as the keys do.
+        QAccessibleActionInterface* aktionen = schnittstelle(balken)->actionInterface();
+        ASSERT_NE(aktionen, nullptr);
+        aktionen->doAction(QAccessibleActionInterface::decreaseAction());
+        EXPECT_NEAR(wert->currentValue().toDouble(), z.wert + 2 * z.schritt, 1e-9);
+    }
+    EXPECT_EQ(form_->Panel1->Caption(), QStringLiteral("45.2 \u00B0"));
+    EXPECT_EQ(form_->Panel3->Caption(), QStringLiteral("1.52"));
+}
+
+TEST_F(Zugang, MenuEntriesAreNamedByWhatTheyDoTheirCaptionsUnchanged)
+{
+    const struct {
+        QAction* THauptform::*eintrag;
+        const char* beschriftung;
+        const char* name;
+    } tabelle[] = {
+        {&THauptform::an1, "    &an", "Bild-Men\u00FC an"},
+        {&THauptform::aus1, "   a&us", "Bild-Men\u00FC aus"},
+        {&THauptform::Anzeigen1, "  &anzeigen", "Reflexionsverm\u00F6gen anzeigen"},
+        {&THauptform::aus2, "      a&us", "Reflexionsverm\u00F6gen aus"},
+        {&THauptform::an2, "anzeigen", "Durchl\u00E4ssigkeit anzeigen"},
+        {&THauptform::aus3, "     aus", "Durchl\u00E4ssigkeit aus"},
+        {&THauptform::TheorieHilfe1, "  Theorie / Hilfe", "Theorie / Hilfe"},
+    };
+    struct Eintrag {
+        QAction* a;
+        const char* beschriftung;
+        const char* name;
+    };
+    std::vector<Eintrag> eintraege;
+    for (const auto& z : tabelle) eintraege.push_back({form_.get()->*z.eintrag, z.beschriftung, z.name});
+    // The menu bar's entries with their menus, whose captions only pad.
+    eintraege.push_back({form_->Datei1->menuAction(), " &Datei ", "Datei"});
+    eintraege.push_back({form_->Bildeinstellung1->menuAction(), " &Bild-Men\u00FC ", "Bild-Men\u00FC"});
+    for (const Eintrag& z : eintraege) {
+        QAction* a = z.a;
+        SCOPED_TRACE(z.name);
+        EXPECT_EQ(a->text().toStdString(), z.beschriftung);
+        // As the menu hands its entry to a screen reader.
+        QWidget* menue = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if (qobject_cast<QMenu*>(o) || qobject_cast<QMenuBar*>(o)) menue = static_cast<QWidget*>(o);
+        ASSERT_NE(menue, nullptr);
+        QAccessibleInterface* m = schnittstelle(menue);
+        QAccessibleInterface* kind = m->child(m->indexOfChild(schnittstelle(a)));
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->object(), a);
+        EXPECT_EQ(kind->text(QAccessible::Name).toStdString(), z.name);
+        EXPECT_EQ(kind->role(), QAccessible::MenuItem);
+        EXPECT_TRUE(static_cast<QWidget*>(kind->parent()->object())->actions().contains(a));
+        // An entry of the bar leads on to its menu.
+        if (a->menu()) {
+            ASSERT_EQ(kind->childCount(), 1);
+            EXPECT_EQ(kind->child(0)->object(), a->menu());
+        }
+    }
+    // Pressed through the screen reader, an entry does what a click does.
+    EXPECT_FALSE(form_->Bild_menue->isVisibleTo(form_.get()));
+    schnittstelle(form_->an1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form_->Bild_menue->isVisibleTo(form_.get()));
 }
 
 struct Aenderung {
@@ -179,8 +279,10 @@ TEST_F(Zugang, ValueTextsAndThePictureFollowAngleAndIndex)
     for (const Aenderung& z : folge) {
         SCOPED_TRACE(z.was);
         z.tun(*form_);
-        EXPECT_EQ(beschreibung(form_->ScrollBar1).toStdString(), z.winkeltext);
-        EXPECT_EQ(beschreibung(form_->ScrollBar2).toStdString(), z.brechzahltext);
+        EXPECT_EQ(schnittstelle(form_->ScrollBar1)->valueInterface()->currentValue().toDouble(),
+                  std::stod(z.winkeltext));
+        EXPECT_EQ(schnittstelle(form_->ScrollBar2)->valueInterface()->currentValue().toDouble(),
+                  std::stod(z.brechzahltext));
         EXPECT_EQ(name(form_->Panel1).toStdString(), std::string("Einfallswinkel ") + z.winkeltext);
         EXPECT_EQ(name(form_->Panel3).toStdString(), std::string("Relative Brechzahl ") + z.brechzahltext);
         // Every readout's name ends in its current caption.
@@ -253,7 +355,6 @@ TEST_F(Zugang, ChangesAreAnnouncedByEvents)
     ereignisse.leeren();
     QTest::keyClick(form_->ScrollBar1, Qt::Key_Right);
     EXPECT_EQ(ereignisse.werte(form_->ScrollBar1), std::vector<int>({451}));
-    EXPECT_TRUE(ereignisse.gesendet(form_->ScrollBar1, QAccessible::DescriptionChanged));
     for (QObject* o : {form_->Panel1, form_->Panel2, form_->Panel4, form_->Panel5, form_->Panel7, form_->Panel8})
         EXPECT_TRUE(ereignisse.gesendet(o, QAccessible::NameChanged)) << o->objectName().toStdString();
     EXPECT_TRUE(ereignisse.gesendet(form_->Zeichenflaeche, QAccessible::DescriptionChanged));
@@ -264,10 +365,46 @@ TEST_F(Zugang, ChangesAreAnnouncedByEvents)
     ereignisse.leeren();
     QTest::keyClick(form_->ScrollBar2, Qt::Key_PageDown);
     EXPECT_EQ(ereignisse.werte(form_->ScrollBar2), std::vector<int>({160}));
-    EXPECT_TRUE(ereignisse.gesendet(form_->ScrollBar2, QAccessible::DescriptionChanged));
     EXPECT_TRUE(ereignisse.gesendet(form_->Panel3, QAccessible::NameChanged));
     EXPECT_TRUE(ereignisse.gesendet(form_->Zeichenflaeche, QAccessible::DescriptionChanged));
     EXPECT_FALSE(ereignisse.gesendet(form_->Panel1, QAccessible::NameChanged));
 }
 
+TEST_F(Zugang, SettledChangesAreSpokenOnceWithTheReadoutsTheyChanged)
+{
+    auto* ansage = form_->findChild<TAnsage*>();
+    ASSERT_NE(ansage, nullptr);
+    EXPECT_EQ(schnittstelle(ansage)->role(), QAccessible::Notification);
+    Ereignisse ereignisse;
+    std::vector<std::string> gesagt;
+    QObject::connect(ansage, &TAnsage::angesagt, [&](const QString& t) { gesagt.push_back(t.toStdString()); });
+
+    // A key repeat: the readouts once, where it ended, after it settled.
+    form_->ScrollBar1->setFocus();
+    for (int i = 0; i < 5; ++i) QTest::keyClick(form_->ScrollBar1, Qt::Key_Down);
+    EXPECT_TRUE(gesagt.empty());
+    EXPECT_FALSE(ereignisse.gesendet(ansage, QAccessible::ObjectShow));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gesagt.empty(); }, 2000));
+    QTest::qWait(2 * TAnsage::Ruhe_ms);
+    // Only the readouts shown, and only those that changed: not the index,
+    // not the sum, not the hidden reflectivity panel.
+    // asin(sin 45.5° / 1.5) = 28.39°; R = (0.09376 + 0.00790) / 2 = 0.0508.
+    EXPECT_EQ(gesagt, std::vector<std::string>{"Einfallswinkel 45.5 \u00B0, Brechungswinkel 28.4 \u00B0, "
+                                               "Reflexionsgrad 0.0508, Durchl\u00E4ssigkeit 0.9492"});
+    EXPECT_TRUE(ereignisse.gesendet(ansage, QAccessible::ObjectShow));
+    EXPECT_EQ(schnittstelle(ansage)->text(QAccessible::Name).toStdString(), gesagt.back());
+
+    // The index: its readout first.
+    gesagt.clear();
+    form_->Anzeigen1->trigger();
+    form_->ScrollBar2->setFocus();
+    QTest::keyClick(form_->ScrollBar2, Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gesagt.empty(); }, 2000));
+    ASSERT_EQ(gesagt.size(), 1u);
+    // asin(sin 45.5° / 1.51) = 28.19°.
+    EXPECT_EQ(gesagt[0].rfind("Relative Brechzahl 1.51, Brechungswinkel 28.2 \u00B0, Reflexionsverm\u00F6gen senkrecht",
+                              0),
+              0u)
+        << gesagt[0];
+}
 } // namespace

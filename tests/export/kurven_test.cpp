@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -120,8 +121,9 @@ TEST_F(Kurvenbild, MarkenStehenAnIhremWinkel)
         ASSERT_EQ(bild.size(), QSize(breite, hoehe));
         const QRectF flaeche(0, 0, breite, hoehe);
         const QRectF feld = kurvenfeld(flaeche);
-        // A row a little above the axes, inside the first dash of each mark.
-        const double e = (feld.left() - flaeche.left()) / 3.0;
+        // A row a little above the axes, inside the first dash of each mark
+        // (the axes begin 4.4 font heights from the left edge).
+        const double e = (feld.left() - flaeche.left()) / 4.4;
         const int y = static_cast<int>(std::lround(feld.top() - e * 0.3));
         std::vector<double> mitten;
         double summe = 0, gewicht = 0;
@@ -237,6 +239,74 @@ TEST_F(Kurvenbild, FehlerWieBeiDenAnderenBefehlen)
         EXPECT_EQ(lauf.ausgabe, "");
         EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << lauf.fehler;
     }
+}
+
+// With --amplitudes the cursor shows the signed coefficients of the optics
+// at its setting, the legend names them, and the y axis says what it shows;
+// without, it says "Anteil der Lichtleistung".
+TEST_F(Kurvenbild, AmplitudenMitVorzeichenAmCursor)
+{
+    for (const auto& [winkel, n] : {std::pair{45, 150}, std::pair{0, 150}, std::pair{40, 67}, std::pair{20, 67}}) {
+        const std::string name = "a.svg";
+        const auto lauf =
+            zeichnen({"--index", brechzahl_text(n / 100.0), "--angle", std::to_string(winkel), "--amplitudes"}, name);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler, "");
+        const QStringList t = texte(name);
+        const TOptik o = optik_berechnen(winkel_aus_position(winkel * 10), n / 100.0);
+        const auto zahl = [](double w) {
+            QString z = QString::asprintf("%.4f", w);
+            if (z.startsWith('-')) z.replace(0, 1, QChar(0x2212));
+            return z;
+        };
+        const int anfang = t.indexOf(QString::number(winkel) + QStringLiteral(".0 \u00B0"));
+        ASSERT_GE(anfang, 0) << t.join('|').toStdString();
+        ASSERT_LT(anfang + 4, t.size());
+        EXPECT_EQ(t[anfang + 1], QStringLiteral("r\u22A5  ") + zahl(o.r_senkrecht));
+        EXPECT_EQ(t[anfang + 2], QStringLiteral("r\u2225  ") + zahl(o.r_parallel));
+        EXPECT_EQ(t[anfang + 3], QStringLiteral("t\u22A5  ") + zahl(o.t_senkrecht));
+        EXPECT_EQ(t[anfang + 4], QStringLiteral("t\u2225  ") + zahl(o.t_parallel));
+        EXPECT_TRUE(t.contains(QStringLiteral("Amplitude: Feldst\u00E4rke zur einfallenden")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Anteil der Lichtleistung")));
+        // A negative r has its tick below zero.
+        EXPECT_EQ(t.contains(QStringLiteral("\u22120.5")), o.r_senkrecht < 0 || o.r_parallel < 0 || n < 100)
+            << t.join('|').toStdString();
+    }
+    const auto lauf = zeichnen({"--index", "1.5"}, "r.svg");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_TRUE(texte("r.svg").contains(QStringLiteral("Anteil der Lichtleistung")));
+}
+
+// R and T differ in their line, not only in their colour: in the SVG every
+// curve's stroke has its own dash pattern, R's solid and T's not.
+TEST_F(Kurvenbild, RundTMitVerschiedenenLinien)
+{
+    const auto lauf = zeichnen({"--index", "1.5"}, "l.svg");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    QFile datei(QString::fromStdString(pfad("l.svg")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(datei.readAll());
+    // The curves are the long polylines; each one's group names its stroke.
+    const auto strich = [&svg](const QString& farbe) {
+        static const QRegularExpression gruppe(
+            QStringLiteral("<g [^>]*stroke=\"(#[0-9a-f]{6})\"[^>]*>\\s*<polyline[^>]*points=\"([^\"]*)\""));
+        for (const auto& m : gruppe.globalMatch(svg)) {
+            if (m.captured(1) != farbe || m.captured(2).count(',') < 800) continue;
+            const QString kopf = m.captured(0).left(m.captured(0).indexOf(QStringLiteral("<polyline")));
+            const auto muster = QRegularExpression(QStringLiteral("stroke-dasharray=\"([^\"]*)\"")).match(kopf);
+            return muster.hasMatch() ? muster.captured(1) : QStringLiteral("solid");
+        }
+        return QString();
+    };
+    const QString R = strich(QStringLiteral("#800080"));
+    const QString T = strich(QStringLiteral("#008000"));
+    const QString Rs = strich(QStringLiteral("#0000ff"));
+    const QString Rp = strich(QStringLiteral("#ff0000"));
+    ASSERT_FALSE(R.isEmpty() || T.isEmpty() || Rs.isEmpty() || Rp.isEmpty()) << svg.left(3000).toStdString();
+    EXPECT_EQ(R, QStringLiteral("solid"));
+    EXPECT_NE(T, QStringLiteral("solid"));
+    EXPECT_EQ(QSet<QString>({R, T, Rs, Rp}).size(), 4)
+        << R.toStdString() << " " << T.toStdString() << " " << Rs.toStdString() << " " << Rp.toStdString();
 }
 
 } // namespace

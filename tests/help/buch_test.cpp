@@ -17,7 +17,11 @@
 #include <QSet>
 #include <QTextBrowser>
 
+#include <QProcess>
+
 #include <cmath>
+#include <complex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,14 +35,24 @@ struct Thema {
 const Thema Themen[] = {
     {"Inhalt", "Inhalt"},
     {"Bedienung", "Bedienung"},
+    {"Licht", "Warum das Licht bricht"},
     {"Brechungsgesetz", "Brechungsgesetz"},
     {"Fresnel", "Fresnelsche Formeln"},
+    {"Herleitung", "Woher die Fresnelschen Formeln kommen"},
+    {"Amplituden", "Amplituden und Phasensprung"},
     {"Brewster", "Brewster-Winkel"},
     {"Totalreflexion", "Totalreflexion"},
     {"Grenzfaelle", "Grenzfälle"},
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
+    {"Aufgaben", "Aufgaben"},
+    {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"},
+    {"Glossar", "Glossar"},
+    {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
+
+// The handouts the build prints, linked from the book.
+const char* const Hefte[] = {"arbeitsblaetter.pdf", "lehrkraefte.pdf"};
 
 QString buchordner()
 {
@@ -104,8 +118,14 @@ TEST(Buch, jeder_Verweis_und_jedes_Bild_loest_sich_auf)
         ASSERT_FALSE(html.isEmpty()) << t.name;
         for (const QString& ziel : treffer(html, QStringLiteral("href=\"([^\"]*)\""))) {
             EXPECT_FALSE(ziel.contains(QStringLiteral("://"))) << t.name << ": " << ziel.toStdString();
-            EXPECT_TRUE(QFileInfo::exists(ordner.filePath(ziel.section('#', 0, 0))))
-                << t.name << ": " << ziel.toStdString();
+            const QString datei = ziel.section('#', 0, 0);
+            EXPECT_TRUE(QFileInfo::exists(ordner.filePath(datei))) << t.name << ": " << ziel.toStdString();
+            // An anchor names an element of its page.
+            const QString anker = ziel.section('#', 1);
+            if (!anker.isEmpty()) {
+                EXPECT_TRUE(lesen(ordner.filePath(datei)).contains(QStringLiteral("id=\"") + anker + '"'))
+                    << t.name << ": " << ziel.toStdString();
+            }
         }
         static const QRegularExpression bild(
             QStringLiteral("<img src=\"([^\"]*)\" width=\"(\\d+)\" height=\"(\\d+)\""));
@@ -127,7 +147,7 @@ TEST(Buch, alle_Seiten_vom_Inhalt_erreichbar_und_mit_den_Nachbarn_verbunden)
     while (!offen.isEmpty()) {
         const QString hier = offen.takeFirst();
         for (const QString& ziel :
-             treffer(lesen(QDir(buchordner()).filePath(hier)), QStringLiteral("href=\"([^\"#]*)"))) {
+             treffer(lesen(QDir(buchordner()).filePath(hier)), QStringLiteral("href=\"([^\"#]*\\.html)"))) {
             if (!erreicht.contains(ziel)) {
                 erreicht.insert(ziel);
                 offen << ziel;
@@ -168,6 +188,32 @@ TEST(Buch, Zahlen_mit_dem_Punkt_der_Anzeigen)
 std::string grad(double bogen)
 {
     return grad_beschriftung(winkel_text(bogen / Pi * 180));
+}
+
+std::string grad2(double bogen)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f °", bogen / Pi * 180);
+    return text;
+}
+
+// A fraction's percentage as the pages write it beside the decimal.
+std::string prozent(const std::string& anteil)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f %%", std::stod(anteil) * 100);
+    return text;
+}
+
+// A number as the pages write it: the readout's digits, a typographic minus.
+std::string zahl(double wert, int stellen)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", stellen, wert);
+    std::string t = text;
+    if (t == "-0.0000") t = "0.0000";
+    if (!t.empty() && t[0] == '-') t = "\u2212" + t.substr(1);
+    return t;
 }
 
 // The window's readouts at a setting.
@@ -212,7 +258,8 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
     const Fall faelle[] = {
         {"Brechungsgesetz", "sin β = 0.7071 / 1.50 = 0.4714 und β = " + vorgabe.beta},
         {"Brechungsgesetz", "für n = 1.50 sind es " + anzeigen(900, 150).beta},
-        {"Fresnel", "R⊥ = " + vorgabe.Rs + " R∥ = " + vorgabe.Rp + " R = " + vorgabe.R},
+        {"Fresnel", "R⊥ = " + vorgabe.Rs + " (" + prozent(vorgabe.Rs) + ") R∥ = " + vorgabe.Rp + " (" +
+                        prozent(vorgabe.Rp) + ") R = " + vorgabe.R + " (" + prozent(vorgabe.R) + ")"},
         {"Fresnel", "T = " + vorgabe.T},
         {"Brewster", "Wasser 1.33 " + grad(std::atan(1.33))},
         {"Brewster", "Glas 1.50 " + grad(std::atan(1.50)) + " " + brewster_glas.beta},
@@ -220,12 +267,12 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         {"Totalreflexion", "aus Glas in Luft 0.67 " + grad(std::asin(0.67))},
         {"Totalreflexion", "aus Wasser in Luft 0.75 " + grad(std::asin(0.75))},
         {"Totalreflexion", "42.1 ° " + anzeigen(421, 67).beta + " " + anzeigen(421, 67).R + " " + anzeigen(421, 67).T},
-        {"Grenzfaelle", "1.50 (Glas) " + anzeigen(0, 150).R + " " + anzeigen(0, 150).T},
+        {"Grenzfaelle", "1.50 (Glas) " + anzeigen(0, 150).R + " (" + prozent(anzeigen(0, 150).R) + ") " +
+                            anzeigen(0, 150).T + " (" + prozent(anzeigen(0, 150).T) + ")"},
         {"Grenzfaelle", "Brewster-Winkel liegt bei " + grad(std::atan(3.01))},
         {"Brewster", "bei allen Winkeln " + null_band(150) + ":"},
-        {"Versuche", "zeigt " + null_band(133) + " den Wert " + anzeigen(531, 133).Rp},
-        {"Versuche", "nur beim Brewster-Winkel " + grad(std::atan(1.33)) + " innerhalb"},
-        {"Versuche", "αG = " + grad(std::asin(0.67))},
+        {"Lehrkraefte", "zeigt " + null_band(133) + " den Wert " + anzeigen(531, 133).Rp},
+        {"Lehrkraefte", "αG = " + grad(std::asin(0.67))},
     };
     for (const Fall& f : faelle)
         EXPECT_TRUE(klartext(seite(f.thema)).contains(QString::fromStdString(f.erwartet)))
@@ -233,6 +280,241 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
     // The marked plots on the pages are the export's curves for their index.
     EXPECT_TRUE(seite("Fresnel").contains(QStringLiteral("src=\"kurven-150.png\"")));
     EXPECT_TRUE(seite("Totalreflexion").contains(QStringLiteral("src=\"kurven-067.png\"")));
+}
+
+// The four statements the book had wrong, now as the optics has them: the
+// moduli of t under total reflection, the relative index, the Brewster angle
+// that no step of the control reaches, and what "Ausfall" names.
+TEST(Buch, BerichtigteAussagenStimmenMitDerOptik)
+{
+    // Total reflection at n = 0.67, 50°: |r| = 1, but |t| neither 1 nor 0.
+    const double a = 50 * Pi / 180;
+    const double n = 0.67;
+    const std::complex<double> w = std::sqrt(std::complex<double>(n * n - std::sin(a) * std::sin(a), 0));
+    const double c = std::cos(a);
+    const std::complex<double> t_s = 2 * c / (c + w);
+    const std::complex<double> t_p = 2 * n * c / (n * n * c + w);
+    const std::complex<double> r_s = (c - w) / (c + w);
+    ASSERT_NEAR(std::abs(r_s), 1.0, 1e-12);
+    // Below the critical angle no value of the program's optics is complex;
+    // the test's own textbook form must give the program's t there.
+    const TOptik unten = optik_berechnen(40 * Pi / 180, n);
+    const double c40 = std::cos(40 * Pi / 180);
+    const double w40 = std::sqrt(n * n - std::sin(40 * Pi / 180) * std::sin(40 * Pi / 180));
+    ASSERT_NEAR(unten.t_senkrecht, 2 * c40 / (c40 + w40), 1e-12);
+    ASSERT_NEAR(unten.t_parallel, 2 * n * c40 / (n * n * c40 + w40), 1e-12);
+
+    struct Fall {
+        const char* thema;
+        std::string erwartet;
+    };
+    const Fall faelle[] = {
+        {"Totalreflexion", "r⊥ und r∥ werden zu komplexen Zahlen vom Betrag 1"},
+        {"Totalreflexion", "|t⊥| = " + zahl(std::abs(t_s), 3) + " und |t∥| = " + zahl(std::abs(t_p), 3)},
+        {"Totalreflexion",
+         "Im zeitlichen Mittel fließt keine Energie in den zweiten Stoff hinein (deshalb T = 0), "
+         "wohl aber in einer dünnen Schicht an der Grenzfläche entlang"},
+        {"Bedienung", "Das Programm rechnet so, als wäre n1 = 1"},
+        {"Bedienung",
+         "n = 0.67 etwa für Licht aus Glas (n1 = 1.5) in Luft (n2 = 1.0), denn 1.0 / 1.5 ≈ " + zahl(1.0 / 1.5, 2)},
+        {"Grenzfaelle", "(n2 / n1 = 0.01)"},
+        {"Lehrkraefte", "Der Brewster-Winkel selbst ist " + grad2(std::atan(1.33)) +
+                            " und lässt sich nicht genau einstellen: Bei 53.0 ° ist r∥ = " +
+                            zahl(optik_berechnen(53.0 * Pi / 180, 1.33).r_parallel, 4) + ", bei 53.1 ° schon " +
+                            zahl(optik_berechnen(53.1 * Pi / 180, 1.33).r_parallel, 4)},
+        {"Rechnung", "Für Wasser (n = 1.33) ist αB = " + grad2(std::atan(1.33))},
+        {"Glossar", "Ausfall (Anzeige im Feld WINKEL) Im Programm der Brechungswinkel β des gebrochenen Strahls"},
+        {"Bedienung", "Hier meint Ausfall: immer den gebrochenen Strahl"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_TRUE(klartext(seite(f.thema)).contains(QString::fromStdString(f.erwartet)))
+            << f.thema << ": " << f.erwartet;
+    // The sign of r∥ changes between the two steps the page names, and the
+    // exact angle lies between them.
+    EXPECT_GT(optik_berechnen(53.0 * Pi / 180, 1.33).r_parallel, 0.0);
+    EXPECT_LT(optik_berechnen(53.1 * Pi / 180, 1.33).r_parallel, 0.0);
+    EXPECT_GT(std::atan(1.33), 53.0 * Pi / 180);
+    EXPECT_LT(std::atan(1.33), 53.1 * Pi / 180);
+
+    // The old statements are gone from every page.
+    const char* const alt[] = {"ohne Energie zu transportieren", "hat immer die Brechzahl",
+                               "Genau null ist R∥ nur beim Brewster-Winkel 53.1", "kommt in der Natur"};
+    for (const Thema& t : Themen)
+        for (const char* satz : alt)
+            EXPECT_FALSE(klartext(seite(t.name)).contains(QString::fromUtf8(satz))) << t.name << ": " << satz;
+    // "Ausfall" is explained where the readout is, linked to the glossary.
+    EXPECT_TRUE(seite("Bedienung").contains(QStringLiteral("href=\"Glossar.html#ausfall\"")));
+}
+
+// The numbers of the new pages, each computed here on its own: the speed of
+// light, the signed amplitudes, the phases and the depth under total
+// reflection, and the exercises' solutions.
+TEST(Buch, Zahlen_der_neuen_Seiten_sind_die_der_Optik)
+{
+    const auto km_s = [](double n) { return std::to_string(std::lround(299792.458 / n / 1000)) + " 000 km/s"; };
+    // Under total reflection: the phase of r against the program's reference
+    // directions, by complex arithmetic rather than the page's half-angle form.
+    const double a = 50 * Pi / 180;
+    const double n = 0.67;
+    const double c = std::cos(a);
+    const std::complex<double> w(0, std::sqrt(std::sin(a) * std::sin(a) - n * n));
+    const double d_s = std::abs(std::arg((c - w) / (c + w))) / Pi * 180;
+    const double d_p = std::abs(std::arg((n * n * c - w) / (n * n * c + w))) / Pi * 180;
+    const auto eins = [](double g) { return zahl(g, 1) + " °"; };
+    const double tiefe = 1 / (2 * Pi * w.imag());
+
+    // R∥ = 1 % for n = 1.50, by a fine scan of the textbook form.
+    std::vector<double> prozentwinkel;
+    double vorher = 0.04;
+    for (int m = 1; m < 90000; ++m) {
+        const double al = m / 1000.0 * Pi / 180;
+        const double be = std::asin(std::sin(al) / 1.5);
+        const double r = std::tan(al - be) / std::tan(al + be);
+        if ((vorher - 0.01) * (r * r - 0.01) <= 0) prozentwinkel.push_back(m / 1000.0);
+        vorher = r * r;
+    }
+    ASSERT_EQ(prozentwinkel.size(), 2u);
+    const Anzeigen senkrecht_glas = anzeigen(0, 150);
+    const double T = std::stod(senkrecht_glas.T);
+    const TOptik strasse = optik_berechnen(70 * Pi / 180, 1.33);
+    const double faser = std::asin(1.5 * std::cos(std::asin(0.97))) / Pi * 180;
+
+    struct Fall {
+        const char* thema;
+        std::string erwartet;
+    };
+    const Fall faelle[] = {
+        {"Licht", "Wasser 1.33 " + km_s(1.33)},
+        {"Licht", "Diamant 2.42 " + km_s(2.42)},
+        {"Herleitung", "r⊥ = " + zahl(optik_berechnen(Pi / 4, 1.5).r_senkrecht, 4) +
+                           ", r∥ = " + zahl(optik_berechnen(Pi / 4, 1.5).r_parallel, 4)},
+        {"Amplituden", "von " + zahl((1 - 1.5) / (1 + 1.5), 4) + " bei 0.0 ° bis " + zahl(-1, 4) + " bei 90.0 °"},
+        {"Totalreflexion", "= " + eins(d_s) + ", δ∥ = 2 · arctan"},
+        {"Totalreflexion", "= " + eins(d_p) + ", der Unterschied Δ = " + eins(d_p - d_s)},
+        {"Totalreflexion", "= " + zahl(tiefe, 3) + " λ1"},
+        {"Totalreflexion", "also d = " + std::to_string(std::lround(tiefe * 400)) + " nm"},
+        {"Lehrkraefte", "αB = " + grad2(std::atan(2.42))},
+        {"Lehrkraefte", "T4 = " + zahl(std::pow(T, 4), 4) + " (" + zahl(std::pow(T, 4) * 100, 2) + " %)"},
+        {"Lehrkraefte", "R∥ = 0.0100 ist bei " + eins(prozentwinkel[0]) + " (vor dem Brewster-Winkel) und bei " +
+                            eins(prozentwinkel[1]) + " (danach)"},
+        {"Lehrkraefte", "der Akzeptanzwinkel ist α = " + eins(faser)},
+        {"Lehrkraefte",
+         "des gespiegelten Lichtes ist " + zahl(strasse.R_senkrecht / (strasse.R_senkrecht + strasse.R_parallel), 4)},
+        {"Lehrkraefte", "αG = " + eins(std::asin(1 / 2.42) / Pi * 180)},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_TRUE(klartext(seite(f.thema)).contains(QString::fromStdString(f.erwartet)))
+            << f.thema << ": " << f.erwartet;
+
+    // At 45° R∥ is R⊥ squared for every index: the table of the solution
+    // holds the readouts, and they agree to the readouts' rounding.
+    for (int brechzahl : {133, 150, 242}) {
+        const Anzeigen z = anzeigen(450, brechzahl);
+        const double rs = optik_berechnen(Pi / 4, brechzahl / 100.0).R_senkrecht;
+        EXPECT_NEAR(std::stod(z.Rp), rs * rs, 0.00005 + 1e-12) << brechzahl;
+        EXPECT_TRUE(klartext(seite("Lehrkraefte"))
+                        .contains(QString::fromStdString(zahl(brechzahl / 100.0, 2) + " " + z.Rs + " " +
+                                                         zahl(rs * rs, 4) + " " + z.Rp)))
+            << brechzahl;
+    }
+    // The new pictures and plots stand on their pages.
+    EXPECT_TRUE(seite("Herleitung").contains(QStringLiteral("src=\"einfallsebene.png\"")));
+    EXPECT_TRUE(seite("Licht").contains(QStringLiteral("src=\"huygens.png\"")));
+    EXPECT_TRUE(seite("Amplituden").contains(QStringLiteral("src=\"amplituden-150.png\"")));
+    EXPECT_TRUE(seite("Amplituden").contains(QStringLiteral("src=\"amplituden-067.png\"")));
+}
+
+// Wherever a page writes a percentage beside a fraction, it is that
+// fraction's hundredfold.
+TEST(Buch, Prozent_neben_dem_Anteil)
+{
+    static const QRegularExpression paar(QStringLiteral("(−?\\d\\.\\d{4}) \\((−?\\d+\\.\\d{2}) %\\)"));
+    int gesehen = 0;
+    for (const Thema& t : Themen) {
+        for (const auto& m : paar.globalMatch(klartext(seite(t.name)))) {
+            const double anteil = m.captured(1).replace(QChar(0x2212), '-').toDouble();
+            const double prozent = m.captured(2).replace(QChar(0x2212), '-').toDouble();
+            EXPECT_NEAR(prozent, anteil * 100, 1e-9) << t.name << ": " << m.captured(0).toStdString();
+            ++gesehen;
+        }
+    }
+    EXPECT_GE(gesehen, 15);
+}
+
+// Runs a tool of poppler over a file and returns what it printed.
+QString poppler(const QString& programm, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The handouts: A4, numbered pages, the pictures in, the students' sheets
+// without the observations and the teachers' part with them.
+TEST(Buch, Hefte_A4_mit_Seitenzahlen_und_Bildern)
+{
+    const QDir ordner(buchordner());
+    for (const char* heft : Hefte) {
+        const QString pfad = ordner.filePath(QString::fromLatin1(heft));
+        ASSERT_TRUE(QFileInfo::exists(pfad)) << heft;
+        const QString info = poppler(QStringLiteral("pdfinfo"), {pfad});
+        ASSERT_FALSE(info.isEmpty()) << heft << ": pdfinfo failed";
+        const auto format = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        ASSERT_TRUE(format.hasMatch()) << info.toStdString();
+        EXPECT_NEAR(format.captured(1).toDouble(), 595.3, 1.0) << heft;
+        EXPECT_NEAR(format.captured(2).toDouble(), 841.9, 1.0) << heft;
+        const int seiten = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        EXPECT_GE(seiten, 2) << heft;
+        // Each page ends in its number.
+        const QStringList text =
+            poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")}).split('\f');
+        for (int s = 0; s < seiten; ++s) {
+            const QStringList zeilen = text.value(s).trimmed().split('\n');
+            EXPECT_EQ(zeilen.last().trimmed(), QString::number(s + 1)) << heft << " page " << s + 1;
+        }
+        // The pictures are embedded.
+        const QString bilder = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad});
+        EXPECT_GE(bilder.split('\n', Qt::SkipEmptyParts).size(), 3) << heft << ": " << bilder.toStdString();
+    }
+    const QString schueler = poppler(QStringLiteral("pdftotext"),
+                                     {ordner.filePath(QStringLiteral("arbeitsblaetter.pdf")), QStringLiteral("-")})
+                                 .simplified();
+    const QString lehrer = poppler(QStringLiteral("pdftotext"),
+                                   {ordner.filePath(QStringLiteral("lehrkraefte.pdf")), QStringLiteral("-")})
+                               .simplified();
+    EXPECT_TRUE(schueler.contains(QStringLiteral("Vermuten:"))) << "students' sheets";
+    EXPECT_TRUE(schueler.contains(QStringLiteral("Aufgabe 6"))) << "students' sheets";
+    // The observation of experiment 1 is the teachers', not the students'.
+    const QString band = QString::fromStdString(null_band(133));
+    EXPECT_FALSE(schueler.contains(band)) << band.toStdString();
+    EXPECT_TRUE(lehrer.contains(band)) << band.toStdString();
+    // The book links both.
+    for (const char* heft : Hefte)
+        EXPECT_TRUE(seite("Inhalt").contains(QStringLiteral("href=\"") + QString::fromLatin1(heft) + '"')) << heft;
+}
+
+// Every experiment is a sheet of prediction, observation and explanation,
+// and the book has at least six exercises, each with its solution.
+TEST(Buch, Arbeitsblaetter_und_Aufgaben_mit_Loesungen)
+{
+    const QString versuche = klartext(seite("Versuche"));
+    for (int v = 1; v <= 5; ++v) {
+        const QString kopf = QStringLiteral("Versuch %1:").arg(v);
+        const qsizetype anfang = versuche.indexOf(kopf);
+        ASSERT_GE(anfang, 0) << v;
+        qsizetype ende = versuche.indexOf(QStringLiteral("Versuch %1:").arg(v + 1));
+        if (ende < 0) ende = versuche.size();
+        const QString blatt = versuche.mid(anfang, ende - anfang);
+        const qsizetype vermuten = blatt.indexOf(QStringLiteral("Vermuten:"));
+        const qsizetype beobachten = blatt.indexOf(QStringLiteral("Beobachten:"));
+        const qsizetype erklaeren = blatt.indexOf(QStringLiteral("Erklären:"));
+        EXPECT_TRUE(vermuten > 0 && beobachten > vermuten && erklaeren > beobachten) << v;
+    }
+    const QStringList aufgaben = treffer(seite("Aufgaben"), QStringLiteral("<h2 id=\"(a\\d+)\">"));
+    EXPECT_GE(aufgaben.size(), 6);
+    const QStringList loesungen = treffer(seite("Lehrkraefte"), QStringLiteral("<h3 id=\"(a\\d+)\">"));
+    EXPECT_EQ(loesungen, aufgaben);
 }
 
 } // namespace

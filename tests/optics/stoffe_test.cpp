@@ -1,6 +1,8 @@
 // The materials' indices against the values their sources publish.
 #include "optics/stoffe.h"
 
+#include "optics/zustand.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,7 +80,7 @@ TEST(Stoffe, IndicesRelativeToAirAtTheSodiumLine)
         {"Eis", 1.309, 0},
         {"Ethanol", 1.3611, 0},
         {"Quarzglas", 1.4584, 1e-4},
-        {"Acrylglas (PMMA)", 1.4905, 0},
+        {"Acrylglas (PMMA)", 1.4905, 5e-5},
         {"Kronglas (N-BK7)", 1.51673, 1e-5},
         {"Flintglas (F2)", 1.61989, 1e-5},
         {"Diamant", 2.417, 5e-4},
@@ -107,6 +109,12 @@ TEST(Stoffe, BlueLightBendsMoreThanRed)
                 EXPECT_EQ(n.has_value(), w.Nanometer == Natrium_D_Nanometer || s.n_D == 1.0) << w.Name;
                 continue;
             }
+            const TSellmeier& f = *s.Dispersion;
+            if (f.bis_Nanometer > 0 && (w.Nanometer < f.von_Nanometer || w.Nanometer > f.bis_Nanometer)) {
+                // Beyond what its source measured the formula is not used.
+                EXPECT_FALSE(n.has_value()) << w.Name;
+                continue;
+            }
             ASSERT_TRUE(n.has_value()) << w.Name;
             if (vorher) {
                 EXPECT_LT(*n, *vorher) << w.Name;
@@ -118,6 +126,45 @@ TEST(Stoffe, BlueLightBendsMoreThanRed)
     // control's step of 0.01 still shows.
     const TStoff& kron = stoff("Kronglas (N-BK7)");
     EXPECT_NEAR(*brechzahl_bei(kron, linie('h')) - *brechzahl_bei(kron, linie('C')), 0.0159, 1e-4);
+}
+
+TEST(Stoffe, AcrylglasFollowsSultanovasFormulaWithinItsRange)
+{
+    // n² − 1 = 1.1819 λ² / (λ² − 0.011313), worked out by hand: at the F line
+    // λ² = 0.4861327² = 0.236325, the term 0.279312 / 0.225012 = 1.241322,
+    // n = √2.241322 = 1.497105; at the C line λ² = 0.430693, the term
+    // 0.509036 / 0.419380 = 1.213782, n = 1.487878.
+    const TStoff& pmma = stoff("Acrylglas (PMMA)");
+    EXPECT_NEAR(brechzahl_bei(pmma, linie('F')).value(), 1.497105, 2e-6);
+    EXPECT_NEAR(brechzahl_bei(pmma, linie('C')).value(), 1.487878, 2e-6);
+    // Its source measured from 436.8 nm on: the violet mercury line is not
+    // in its range, the row says so instead of stretching the fit.
+    EXPECT_FALSE(brechzahl_bei(pmma, linie('h')).has_value());
+}
+
+TEST(Stoffe, FirstAngleShownTotallyReflected)
+{
+    // The optics takes the wave as totally reflected once the sine of the
+    // refraction angle passes 0.9999: at sin α > 0.9999 n. The positions
+    // worked out by hand; the nearest tenth of the critical angle is one
+    // below for the first three, where the light still refracts.
+    const struct {
+        int brechzahl;
+        int position;
+    } faelle[] = {
+        {69, 437}, // Quarzglas → Luft: critical 43.63°, sin 43.6° = 0.68962 < 0.68993
+        {62, 384}, // Flintglas → Luft: critical 38.32°, sin 38.3° = 0.61978 < 0.61994
+        {41, 243}, // Diamant → Luft: critical 24.20°, sin 24.2° = 0.40992 < 0.40996
+        {75, 486}, // Wasser → Luft: critical 48.59°, sin 48.5° = 0.74896 < 0.74992
+        {100, -1}, // equal indices: never
+        {150, -1}, // into a denser medium: never
+    };
+    startwerte_setzen();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.brechzahl);
+        const std::optional<int> ab = totalreflexion_ab_position(f.brechzahl);
+        EXPECT_EQ(ab.value_or(-1), f.position);
+    }
 }
 
 TEST(Stoffe, NearestPositionOfTheIndexControl)

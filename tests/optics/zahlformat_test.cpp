@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -51,7 +55,62 @@ TEST(Zahlformat, Regeln)
         {-0.0, 1, 4, "0.0000"},
         {1e20, 1, 1, "100000000000000000000.0"},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(zahl_formatieren(f.x, f.breite, f.stellen), f.text) << f.x;
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(zahl_formatieren(f.x, f.breite, f.stellen), f.text) << f.x;
+        EXPECT_EQ(zahl_formatieren_genau(f.x, f.breite, f.stellen), f.text) << f.x;
+    }
+}
+
+// The short road must give the full expansion's text for every value: plain
+// ones of every size and sign, values of any bit pattern, and values within
+// a few steps of a half, where the two roads part.
+TEST(Zahlformat, ShortRoadGivesTheFullExpansionsText)
+{
+    std::mt19937_64 zufall(20261225);
+    std::uniform_real_distribution<double> anteil(0.0, 1.0);
+    std::uniform_int_distribution<int> stellenwahl(0, 9);
+    int verglichen = 0;
+    const auto vergleichen = [&](double x, int stellen) {
+        ++verglichen;
+        const int breite = stellen % 3;
+        ASSERT_EQ(zahl_formatieren(x, breite, stellen), zahl_formatieren_genau(x, breite, stellen))
+            << std::hexfloat << x << " with " << stellen << " decimals";
+    };
+    for (int i = 0; i < 1000000; ++i) {
+        const int stellen = stellenwahl(zufall) % 5;
+        // Readout-like values, then any magnitude up to 10^10.
+        vergleichen(anteil(zufall) * (i % 2 ? 1.0 : 100.0), stellen);
+        vergleichen(-anteil(zufall) * std::pow(10.0, anteil(zufall) * 20 - 10), stellenwahl(zufall));
+        std::uint64_t bits = zufall();
+        double beliebig;
+        std::memcpy(&beliebig, &bits, sizeof beliebig);
+        vergleichen(beliebig, stellenwahl(zufall));
+    }
+    for (int stellen = 0; stellen <= 9; ++stellen)
+        for (int i = 0; i < 20000; ++i) {
+            const double skala = std::pow(10.0, stellen);
+            const double halb = (std::floor(anteil(zufall) * 1e5 * (i % 3 ? 1 : 1e3)) + 0.5) / skala;
+            double x = halb;
+            for (int schritt = 0; schritt < 4; ++schritt) x = std::nextafter(x, 0.0);
+            for (int schritt = 0; schritt < 8; ++schritt, x = std::nextafter(x, 1e300)) {
+                vergleichen(x, stellen);
+                vergleichen(-x, stellen);
+            }
+        }
+    // Every value of the whole table as the scrollbars set it.
+    for (int w = 0; w <= 900; ++w) {
+        vergleichen(w / 10.0, 1);
+        for (int b = 1; b <= 301; b += 7) {
+            startwerte_setzen();
+            eingaben_setzen(w, b);
+            koeffizienten_berechnen();
+            for (double wert :
+                 {Brechungswinkel / Pi * 180, R_senkrecht, R_parallel, Reflexionsgrad, Durchlaessigkeit, Summe_R_T})
+                vergleichen(wert, 4);
+            vergleichen(rel_Brechzahl, 2);
+        }
+    }
+    EXPECT_GT(verglichen, 3000000);
 }
 
 // Under a German locale, whose decimal separator is a comma, the readouts

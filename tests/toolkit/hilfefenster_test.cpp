@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,3 +237,54 @@ TEST_F(Hilfefenster, OpensOverTheMainWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A page with a picture, in a help file of its own.
+class HilfeDrucken : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner_.isValid());
+        QDir(ordner_.path()).mkpath(QStringLiteral("Hilfe0"));
+        QImage bild(200, 120, QImage::Format_RGB32);
+        bild.fill(QColor(0, 128, 128));
+        ASSERT_TRUE(bild.save(ordner_.filePath(QStringLiteral("Hilfe0/bild.png"))));
+        QString viel;
+        for (int i = 0; i < 120; ++i) viel += QStringLiteral("<p>Zeile %1 der langen Seite.</p>").arg(i);
+        seite(ordner_.filePath(QStringLiteral("Hilfe0/Inhalt.html")), QStringLiteral("Inhaltsseite"),
+              QStringLiteral("<img src=\"bild.png\" width=\"200\" height=\"120\">") + viel);
+    }
+
+    QTemporaryDir ordner_;
+};
+
+} // namespace
+
+// The two buttons beside the page, and the PDF of the page shown: A4, more
+// than one page for a long page, the picture in it.
+TEST_F(HilfeDrucken, DieSeiteWirdAlsPdfInA4MitIhremBildGespeichert)
+{
+    THilfefenster f({ordner_.path()});
+    ASSERT_TRUE(f.inhalt_zeigen("Hilfe0.hlp"));
+    ASSERT_NE(f.Drucken(), nullptr);
+    ASSERT_NE(f.Pdf(), nullptr);
+    EXPECT_EQ(f.Drucken()->text(), QStringLiteral("&Drucken \u2026"));
+    EXPECT_EQ(f.Pdf()->text(), QStringLiteral("Als &PDF speichern \u2026"));
+    EXPECT_TRUE(f.Drucken()->isEnabled());
+
+    const QString pfad = ordner_.filePath(QStringLiteral("seite.pdf"));
+    QString fehler;
+    ASSERT_TRUE(f.pdf_schreiben(pfad, fehler)) << fehler.toStdString();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray pdf = datei.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]")) << "not A4";
+    EXPECT_GE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 2);
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
+
+    // A folder that cannot be written is told, not taken for success.
+    EXPECT_FALSE(f.pdf_schreiben(ordner_.filePath(QStringLiteral("fehlt/seite.pdf")), fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}

@@ -111,7 +111,7 @@ public:
     QPoint ziel_ort;
 
     QSize Groesse() const override { return groesse; }
-    void kopie_zeigen(std::weak_ptr<const QImage> quelle, const QRect& rechteck, QPoint ort,
+    void kopie_zeigen(std::weak_ptr<TGeraetekontext> quelle, const QRect& rechteck, QPoint ort,
                       const QRegion& bereich) override
     {
         EXPECT_FALSE(quelle.expired());

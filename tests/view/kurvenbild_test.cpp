@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointF>
+#include <QRectF>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -27,6 +32,10 @@ TEST(Kurven, SindDieOptikDesFenstersAnJederStellung)
             ASSERT_EQ(w.R_parallel, R_parallel) << winkel << " " << brechzahl;
             ASSERT_EQ(w.Reflexionsgrad, Reflexionsgrad) << winkel << " " << brechzahl;
             ASSERT_EQ(w.Durchlaessigkeit, Durchlaessigkeit) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.r_senkrecht, r_senkrecht) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.r_parallel, r_parallel) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.t_senkrecht, t_senkrecht) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.t_parallel, t_parallel) << winkel << " " << brechzahl;
         }
     }
 }
@@ -74,6 +83,61 @@ TEST(Kurven, KlickTrifftDenWinkelDarunter)
         EXPECT_EQ(winkel_bei(flaeche, flaeche.left() - 5), 0.0);
         EXPECT_EQ(winkel_bei(flaeche, flaeche.right() + 5), 90.0);
     }
+}
+
+// The amplitudes' axis spans every value in halves, from the most negative
+// r to the largest t, and stops at 3 where t∥ = 2 / n would run off.
+TEST(Kurven, WertebereichDerAmplituden)
+{
+    struct Fall {
+        double n;
+        double unten, oben;
+    };
+    TKurvenoptionen amplituden;
+    amplituden.amplituden = true;
+    for (const Fall f : {Fall{1.5, -1.0, 1.0}, Fall{0.67, -0.5, 3.0}, Fall{1.0, 0.0, 1.0}, Fall{0.1, -1.0, 3.0},
+                         Fall{3.01, -1.0, 1.0}}) {
+        const TKurven k = kurven_berechnen(f.n);
+        EXPECT_EQ(kurven_wertebereich(k, {}), std::make_pair(0.0, 1.0)) << f.n;
+        EXPECT_EQ(kurven_wertebereich(k, amplituden), std::make_pair(f.unten, f.oben)) << f.n;
+        double kleinster = 0;
+        for (const TKurvenwert& w : k.werte)
+            kleinster = std::min({kleinster, w.r_senkrecht, w.r_parallel, w.t_senkrecht, w.t_parallel});
+        EXPECT_GE(kleinster, f.unten - 1e-9) << f.n;
+        EXPECT_LT(kleinster, f.unten + 0.5) << f.n;
+    }
+}
+
+// The inset stands where no curve of the main plot passes, spans the rise
+// before the critical angle, and is left out where there is no room or no
+// critical angle.
+TEST(Kurven, LupeLiegtImLeerenTeilDesFeldes)
+{
+    TKurvenoptionen mit_lupe;
+    mit_lupe.lupe = true;
+    const QRectF flaeche(0, 0, 680, 425);
+    const QRectF feld = kurvenfeld(flaeche);
+    for (const double n : {0.67, 0.75, 0.9}) {
+        const TKurven k = kurven_berechnen(n);
+        EXPECT_FALSE(kurven_lupe(flaeche, k, {}).has_value()) << n;
+        const auto lupe = kurven_lupe(flaeche, k, mit_lupe);
+        ASSERT_TRUE(lupe.has_value()) << n;
+        EXPECT_TRUE(feld.contains(lupe->feld)) << n;
+        EXPECT_LT(lupe->von_grad, *k.grenz_grad) << n;
+        EXPECT_GT(lupe->bis_grad, *k.grenz_grad) << n;
+        for (std::size_t p = 0; p < k.werte.size(); ++p) {
+            const double x = x_bei_winkel(flaeche, p / 10.0);
+            for (const double wert : {k.werte[p].R_senkrecht, k.werte[p].R_parallel, k.werte[p].Reflexionsgrad,
+                                      k.werte[p].Durchlaessigkeit}) {
+                const QPointF punkt(x, feld.bottom() - feld.height() * wert);
+                ASSERT_FALSE(lupe->feld.contains(punkt)) << n << " at " << p / 10.0;
+            }
+        }
+    }
+    for (const double n : {1.5, 0.2, 0.5}) EXPECT_FALSE(kurven_lupe(flaeche, kurven_berechnen(n), mit_lupe)) << n;
+    TKurvenoptionen beides = mit_lupe;
+    beides.amplituden = true;
+    EXPECT_FALSE(kurven_lupe(flaeche, kurven_berechnen(0.67), beides));
 }
 
 } // namespace
