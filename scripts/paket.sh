@@ -34,22 +34,43 @@ for programm in "$prefix/bin/lumirax" "$prefix/bin/lumirax-export"; do
 done
 
 desktop-file-validate "$prefix/share/applications/org.lumirax.Lumirax.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.lumirax.Lumirax.metainfo.xml"
+# Without a configured web address the entry names no homepage, which newer
+# AppStream versions warn about; that warning alone is let through.
+metainfo=$prefix/share/metainfo/org.lumirax.Lumirax.metainfo.xml
+if ! appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.txt" 2>&1; then
+  cat "$tmp/appstream.txt"
+  if grep -q '<url type="homepage">' "$metainfo" ||
+    grep -E '^[EW]: ' "$tmp/appstream.txt" | grep -qv ': url-homepage-missing$'; then
+    fehler "the AppStream entry does not validate"
+  fi
+  echo "(no homepage named: configure with -DLUMIRAX_WEBADRESSE=... to name one)"
+fi
 for png in "$prefix"/share/icons/hicolor/*x*/apps/org.lumirax.Lumirax.png; do
   groesse=$(basename "$(dirname "$(dirname "$png")")")
   file "$png" | grep -q "PNG image data, ${groesse/x/ x }," || fehler "$png is not $groesse"
 done
 
-rm -rf "$build/paket"
+# Packed twice: the same build gives the same package, byte for byte.
+rm -rf "$build/paket" "$tmp/paket2"
 (cd "$build" && cpack -G DEB -B "$build/paket" >/dev/null)
+(cd "$build" && cpack -G DEB -B "$tmp/paket2" >/dev/null)
 deb=$(ls "$build"/paket/lumirax_*.deb)
-dpkg-deb --field "$deb" Depends
+cmp "$deb" "$tmp"/paket2/lumirax_*.deb || fehler "two cpack runs of one build differ"
+dpkg-deb --field "$deb" Version Depends
 # The package's own programs run and name no path of this build either.
 dpkg-deb -x "$deb" "$tmp/deb"
 "$tmp/deb/usr/bin/lumirax-export" --version >/dev/null
 for programm in "$tmp/deb/usr/bin/lumirax" "$tmp/deb/usr/bin/lumirax-export"; do
   if strings "$programm" | grep -F -e "$build" -e "$root"; then fehler "the package's $programm names the build"; fi
 done
-# Tags below errors are printed, errors fail the check.
-lintian --fail-on error "$deb" 2>"$tmp/lintian.err" || { cat "$tmp/lintian.err" >&2; fehler "lintian: errors in $deb"; }
+# The programs are hardened and carry no .comment.
+for programm in "$tmp/deb/usr/bin/lumirax" "$tmp/deb/usr/bin/lumirax-export"; do
+  if readelf -S "$programm" | grep -q '\.comment'; then fehler "$programm keeps its .comment section"; fi
+done
+# Every tag down to pedantic and info is printed; errors and any hardening tag
+# fail the check.
+lintian --pedantic --info --fail-on error "$deb" >"$tmp/lintian.txt" 2>"$tmp/lintian.err" ||
+  { cat "$tmp/lintian.txt" "$tmp/lintian.err" >&2; fehler "lintian: errors in $deb"; }
+cat "$tmp/lintian.txt"
+if grep -E '^[A-Z]: lumirax[^:]*: hardening-' "$tmp/lintian.txt"; then fehler "lintian: hardening tags"; fi
 echo "Package checked: $deb"

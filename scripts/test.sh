@@ -3,19 +3,23 @@
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 bash "$root/scripts/deps.sh"
 # The layout of the code, before anything is built.
 bash "$root/scripts/format.sh" --check
 
-bash "$root/scripts/build.sh" "$root/build"
+# A tree that scripts/run.sh began gets its tests now.
+bash "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 # The same build installed, validated and packaged as a Debian package.
 bash "$root/scripts/paket.sh" "$root/build"
 
 # A short redraw benchmark run: its figures are printed, never judged here.
 if [ -x "$root/build/bench/lumirax_bench" ]; then
-  "$root/build/bench/lumirax_bench" --benchmark_min_time=0.2 || echo "redraw benchmark did not complete"
+  # Google Benchmark 1.8 and later want the unit on the time; 1.7 takes a plain number.
+  dauer=0.2
+  "$root/build/bench/lumirax_bench" --help 2>&1 | grep -q 'min_time=`<integer>x` OR `<float>s`' && dauer=0.2s
+  "$root/build/bench/lumirax_bench" --benchmark_min_time=$dauer || echo "redraw benchmark did not complete"
 fi
 
 # No strict_string_checks: libxkbcommon-x11 hands strndup a counted name

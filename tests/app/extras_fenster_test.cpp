@@ -518,12 +518,12 @@ TEST_F(Extrafenster, BothWindowsAreWindowsToAScreenReaderTheirPlotAPictureOfTheC
 TEST_F(Extrafenster, AReopenedWindowStartsOnItsMainControl)
 {
     TKurvenfenster* k = kurven_oeffnen();
-    QApplication::setActiveWindow(k);
+    ASSERT_TRUE(aktivieren(k));
     k->Schliessen->setFocus();
     QTest::keyClick(k, Qt::Key_Escape);
     ASSERT_FALSE(k->isVisible());
     k = kurven_oeffnen();
-    QApplication::setActiveWindow(k);
+    ASSERT_TRUE(aktivieren(k));
     EXPECT_EQ(k->focusWidget(), k->Flaeche);
     // The keys act at once.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -532,7 +532,7 @@ TEST_F(Extrafenster, AReopenedWindowStartsOnItsMainControl)
 
     TStoffefenster* s = stoffe_oeffnen();
     EXPECT_EQ(s->focusWidget(), s->Liste);
-    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(aktivieren(s));
     s->Schliessen->setFocus();
     s->close();
     s = stoffe_oeffnen();
@@ -545,7 +545,7 @@ TEST_F(Extrafenster, EveryFocusableWidgetShowsTwoBlackPixelsAroundItWhileFocused
     TStoffefenster* s = stoffe_oeffnen();
     s->Liste->setCurrentRow(4); // water into air: both angle buttons on
     for (QWidget* fenster : {static_cast<QWidget*>(k), static_cast<QWidget*>(s)}) {
-        QApplication::setActiveWindow(fenster);
+        ASSERT_TRUE(aktivieren(fenster));
         auto* rahmen = fenster->findChild<TFokusrahmen*>();
         ASSERT_NE(rahmen, nullptr);
         int geprueft = 0;
@@ -572,7 +572,7 @@ TEST_F(Extrafenster, EveryFocusableWidgetShowsTwoBlackPixelsAroundItWhileFocused
         for (int i = 0; i < z->childCount(); ++i) EXPECT_NE(z->child(i)->object(), rahmen);
         // Gone once the focus is elsewhere.
         form_->ScrollBar1->setFocus();
-        QApplication::setActiveWindow(form_.get());
+        ASSERT_TRUE(aktivieren(form_.get()));
         EXPECT_FALSE(rahmen->isVisible());
     }
 }
@@ -580,7 +580,7 @@ TEST_F(Extrafenster, EveryFocusableWidgetShowsTwoBlackPixelsAroundItWhileFocused
 TEST_F(Extrafenster, CursorStepsAndStoffeActionsAreSpokenOnceSettled)
 {
     TKurvenfenster* k = kurven_oeffnen();
-    QApplication::setActiveWindow(k);
+    ASSERT_TRUE(aktivieren(k));
     std::vector<std::string> gesagt;
     QObject::connect(k->Ansage, &TAnsage::angesagt, [&](const QString& t) { gesagt.push_back(t.toStdString()); });
     for (int i = 0; i < 4; ++i) QTest::keyClick(k->Flaeche, Qt::Key_Right);
@@ -595,7 +595,7 @@ TEST_F(Extrafenster, CursorStepsAndStoffeActionsAreSpokenOnceSettled)
     k->close();
 
     TStoffefenster* s = stoffe_oeffnen();
-    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(aktivieren(s));
     gesagt.clear();
     QObject::connect(s->Ansage, &TAnsage::angesagt, [&](const QString& t) { gesagt.push_back(t.toStdString()); });
     s->Liste->setCurrentRow(8); // Quarzglas → Luft

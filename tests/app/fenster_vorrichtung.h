@@ -54,10 +54,15 @@ inline TFenstermasse masse_648()
 
 // Makes a shown window the active one, as a click on it would, and waits
 // until the platform says so: keys go to the active window's focus widget.
+// Activations still pending from windows just shown are delivered first, so
+// that none of them takes the activation away afterwards.
 [[nodiscard]] inline bool aktivieren(QWidget* fenster)
 {
+    QCoreApplication::processEvents();
     fenster->activateWindow();
-    return QTest::qWaitForWindowActive(fenster);
+    if (!QTest::qWaitForWindowActive(fenster)) return false;
+    QCoreApplication::processEvents();
+    return fenster->isActiveWindow();
 }
 
 class FensterVorrichtung : public testing::Test {

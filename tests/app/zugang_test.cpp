@@ -191,8 +191,9 @@ TEST_F(Zugang, ScrollbarsGiveTheValueTheyStandForWithRangeAndStep)
 
 TEST_F(Zugang, MenuEntriesAreNamedByWhatTheyDoTheirCaptionsUnchanged)
 {
+    using TEintrag = QAction* THauptform::*;
     const struct {
-        QAction* THauptform::*eintrag;
+        TEintrag eintrag;
         const char* beschriftung;
         const char* name;
     } tabelle[] = {
