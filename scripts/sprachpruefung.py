@@ -403,6 +403,20 @@ def fehlende():
     return fehlt
 
 
+# The Orca releases whose start-up and debug log this check reads (Debian 12 ships 43). Orca 48 (Debian 13)
+# no longer starts the way the check starts it; until the check knows its log, it says so instead of failing.
+GEPRUEFTE_ORCA = ('43',)
+
+
+def orca_hauptversion():
+    try:
+        aus = subprocess.run(['orca', '--version'], capture_output=True, text=True, timeout=20).stdout
+    except (OSError, subprocess.SubprocessError):
+        return ''
+    m = re.search(r'(\d+)\.\d+', aus)
+    return m.group(1) if m else ''
+
+
 def main(argv):
     if len(argv) < 1:
         print(__doc__)
@@ -410,6 +424,11 @@ def main(argv):
     fehlt = fehlende()
     if fehlt:
         print('skipped: missing ' + ', '.join(fehlt) + ' (scripts/packages.txt lists them)')
+        return UEBERSPRUNGEN
+    version = orca_hauptversion()
+    if version not in GEPRUEFTE_ORCA and '--sitzung' not in argv[1:]:
+        print(f'skipped: Orca {version or "(version unknown)"} is not among the releases this check reads '
+              f'({", ".join(GEPRUEFTE_ORCA)}); its start-up and debug log differ')
         return UEBERSPRUNGEN
     try:
         with Sitzung(argv[0]) as s:
