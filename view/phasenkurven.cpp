@@ -17,12 +17,15 @@
 
 namespace {
 
+// Named, so that every clang-format version lays the member out alike.
+using TPhasenfeld = std::optional<double> TPhasenwert::*;
+
 struct TPhasenart {
     const char* name;
     QColor farbe;
     Qt::PenStyle stil;
     double breite; // in units of the font height
-    std::optional<double> TPhasenwert::*wert;
+    TPhasenfeld wert;
 };
 
 // The colours and strokes of R⊥ and R∥ in the reflection curves, so that ⊥
