@@ -64,10 +64,14 @@ struct TFenster {
 TEST(ScrollBar, PaintedInBandsEqualsPaintedWhole)
 {
     const TLage lagen[] = {
-        {Qt::Vertical, 33, 145, 0, false},     {Qt::Vertical, 33, 145, 450, true},
-        {Qt::Vertical, 33, 145, 900, false},   {Qt::Vertical, 33, 145, 333, true},
-        {Qt::Vertical, 17, 1000, 612, false},  {Qt::Vertical, 40, 511, 77, true},
-        {Qt::Horizontal, 113, 21, 450, true},  {Qt::Horizontal, 300, 70, 899, false},
+        {Qt::Vertical, 33, 145, 0, false},
+        {Qt::Vertical, 33, 145, 450, true},
+        {Qt::Vertical, 33, 145, 900, false},
+        {Qt::Vertical, 33, 145, 333, true},
+        {Qt::Vertical, 17, 1000, 612, false},
+        {Qt::Vertical, 40, 511, 77, true},
+        {Qt::Horizontal, 113, 21, 450, true},
+        {Qt::Horizontal, 300, 70, 899, false},
         {Qt::Vertical, 33, TScrollBar::Bandhoehe + 1, 1, true},
     };
     for (const TLage& lage : lagen) {
@@ -90,8 +94,7 @@ public:
     explicit TGesperrterPool(int frist)
     {
         QThreadPool* pool = QThreadPool::globalInstance();
-        for (int i = 0; i < pool->maxThreadCount(); ++i)
-            pool->start([this, frist] { frei_.tryAcquire(1, frist); });
+        for (int i = 0; i < pool->maxThreadCount(); ++i) pool->start([this, frist] { frei_.tryAcquire(1, frist); });
     }
     ~TGesperrterPool()
     {
