@@ -3,6 +3,7 @@
 #include "toolkit/zugang.h"
 
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 TScrollBar::TScrollBar(Qt::Orientation Kind, QWidget* parent) : QScrollBar(Kind, parent)
@@ -52,7 +53,37 @@ void TScrollBar::keyPressEvent(QKeyEvent* ereignis)
     ereignis->accept();
 }
 
+// Qt's raster engine hands a fill of 96 spans or more to Qt's global thread
+// pool and waits for it; with that pool busy (other work of the program) the
+// UI thread would wait behind that work. A vertical scrollbar's groove and
+// outline are one span per row, so it is painted in bands of rows, each under
+// a system clip of just that band: every fill stays below that threshold and
+// is done here. Clipping a fill or a thin line to a rectangle leaves each
+// pixel it sets as it was, so the bands together are the whole paint.
 void TScrollBar::paintEvent(QPaintEvent* ereignis)
+{
+    QPaintEngine* maschine = nullptr;
+    QRegion ganz;
+    {
+        QPainter p(this);
+        maschine = p.paintEngine();
+        if (maschine) ganz = maschine->systemClip();
+    }
+    const QRect umriss = ganz.boundingRect();
+    if (!maschine || ganz.isEmpty() || umriss.height() <= Bandhoehe) {
+        ganz_malen(ereignis);
+        return;
+    }
+    for (int y = umriss.top(); y <= umriss.bottom(); y += Bandhoehe) {
+        const QRegion band = ganz & QRect(umriss.left(), y, umriss.width(), Bandhoehe);
+        if (band.isEmpty()) continue;
+        maschine->setSystemClip(band);
+        ganz_malen(ereignis);
+    }
+    maschine->setSystemClip(ganz);
+}
+
+void TScrollBar::ganz_malen(QPaintEvent* ereignis)
 {
     QScrollBar::paintEvent(ereignis);
     if (!hasFocus()) return;

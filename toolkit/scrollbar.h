@@ -26,10 +26,15 @@ public:
     int Wertteiler() const { return wertteiler_; }
 
     static constexpr int Fokusrahmen = 2;
+    // Rows painted under one clip (see paintEvent): at most 3 spans a row
+    // stay below the 96 from which Qt hands a fill to its pool.
+    static constexpr int Bandhoehe = 32;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    // Qt's own paint and the focus frame, without bands.
+    void ganz_malen(QPaintEvent* ereignis);
 
 private:
     int wertteiler_ = 1;
