@@ -86,7 +86,7 @@ TEST_F(Polarisationsfenster, MalusMitDenTastenBeiGleichenBrechzahlen)
 {
     TPolarisationsfenster* p = oeffnen();
     einstellen(400, 100);
-    QApplication::setActiveWindow(p);
+    ASSERT_TRUE(aktivieren(p));
     p->Unpolarisiert->setFocus();
     // The access key checks the button after a short animation; the
     // polariser's slider is off until then.
@@ -186,7 +186,7 @@ TEST_F(Polarisationsfenster, JedesBedienelementHatEinenDeutschenNamenMitWert)
 TEST_F(Polarisationsfenster, AnsagenNachDerRuheUndDerFokusrahmen)
 {
     TPolarisationsfenster* p = oeffnen();
-    QApplication::setActiveWindow(p);
+    ASSERT_TRUE(aktivieren(p));
     std::vector<std::string> gesagt;
     QObject::connect(p->Ansage, &TAnsage::angesagt, [&](const QString& t) { gesagt.push_back(t.toStdString()); });
     p->PhiReflektiert->setFocus();
