@@ -121,10 +121,16 @@ qint64 malzeit_bei_gesperrtem_pool(const TLage& lage)
 TEST(ScrollBar, PaintsWithoutWaitingForABusyGlobalPool)
 {
     const TLage tall{Qt::Vertical, 33, 600, 450, true};
-    // The fixture provokes the wait: painted in one piece, Qt waits for the pool.
-    EXPECT_GE(malzeit_bei_gesperrtem_pool<TLeisteAmStueck>(tall), 300);
     for (const TLage& lage : {tall, TLage{Qt::Vertical, 33, 145, 0, false}, TLage{Qt::Vertical, 40, 900, 900, true}})
         EXPECT_LT(malzeit_bei_gesperrtem_pool<TScrollBar>(lage), 200) << lage.hoehe << " rows";
+    // Where Qt hands large fills to its global pool (Qt 6.4), painting in one
+    // piece waits for the blocked pool, which shows that the fixture provokes
+    // the wait the bands avoid. A Qt that fills on a pool of its own (6.8)
+    // does not wait here; the bands must still not wait.
+    const qint64 am_stueck = malzeit_bei_gesperrtem_pool<TLeisteAmStueck>(tall);
+    if (am_stueck < 300)
+        GTEST_SKIP() << "this Qt paints in one piece without waiting for its global pool (" << am_stueck
+                     << " ms), so the bands have no wait to avoid here; their paint took under 200 ms";
 }
 
 } // namespace
