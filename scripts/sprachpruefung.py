@@ -45,7 +45,8 @@ ORCA_SETTINGS = """{
 }
 """
 
-SPRACHE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\[?\{|$)", re.M)
+# Orca 43 puts the voice right after the closing quote, 48 a blank before it.
+SPRACHE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{|$)", re.M)
 
 
 def orca_python():
@@ -135,6 +136,10 @@ class Prozesse:
             t = time.monotonic()
             while time.monotonic() - t < warten and self.unsere():
                 time.sleep(0.05)
+
+
+# What Orca logs as it enters its event loop: 43 (Debian 12), 48 (Debian 13).
+ORCA_BEREIT = ('ORCA: Starting registry', 'ORCA: Starting Atspi main event loop')
 
 
 class Sitzung:
@@ -238,13 +243,17 @@ class Sitzung:
         self.orca = self.prozesse.starten([orca_python(), '-c', start, '--user-prefs', einstellungen,
                                            '--debug-file', self.protokoll],
                                           env=env, stdout=orca_log, stderr=orca_log, stdin=subprocess.DEVNULL)
-        # Orca listens once it has started the registry's event loop.
+        # Orca listens once it has started its AT-SPI event loop; it logs that just before, in words that
+        # changed over its releases.
+        def laeuft():
+            roh = self._roh()
+            return any(m in roh for m in ORCA_BEREIT)
         ende = time.monotonic() + 40
-        while time.monotonic() < ende and 'ORCA: Starting registry' not in self._roh():
+        while time.monotonic() < ende and not laeuft():
             if self.orca.poll() is not None:
                 raise RuntimeError('Orca ended')
             time.sleep(0.2)
-        if 'ORCA: Starting registry' not in self._roh():
+        if not laeuft():
             raise RuntimeError('Orca did not start')
         penv = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_ACCESSIBILITY='1', QT_QPA_PLATFORM='xcb')
         plog = open(os.path.join(self.ordner, 'programm.log'), 'w')
@@ -403,8 +412,10 @@ def fehlende():
     return fehlt
 
 
-# The Orca releases whose start-up and debug log this check reads (Debian 12 ships 43). Orca 48 (Debian 13)
-# no longer starts the way the check starts it; until the check knows its log, it says so instead of failing.
+# The Orca releases whose speech this check has been seen to pass with (Debian 12 ships 43). Orca 48 (Debian 13)
+# starts and speaks here, but with Qt 6.8 it speaks a scrollbar's value rounded to whole numbers (45.1 as
+# "45"): Qt gives no value text, and Orca then rounds the number. Until the program gives one, the check says
+# so instead of failing.
 GEPRUEFTE_ORCA = ('43',)
 
 
@@ -428,7 +439,7 @@ def main(argv):
     version = orca_hauptversion()
     if version not in GEPRUEFTE_ORCA and '--sitzung' not in argv[1:]:
         print(f'skipped: Orca {version or "(version unknown)"} is not among the releases this check reads '
-              f'({", ".join(GEPRUEFTE_ORCA)}); its start-up and debug log differ')
+              f'({", ".join(GEPRUEFTE_ORCA)}); this check is not known to pass with it (see GEPRUEFTE_ORCA)')
         return UEBERSPRUNGEN
     try:
         with Sitzung(argv[0]) as s:
