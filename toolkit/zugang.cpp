@@ -20,16 +20,53 @@ namespace {
 const char* const Rolleneigenschaft = "lumirax_zugangsrolle";
 const char* const Namenseigenschaft = "lumirax_zugangsname";
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Newer screen readers (Orca 48) read a value as text from the object
+// attribute "valuetext" and, without it, round it to a whole number (45 for
+// 45.1): Qt's bridge hands over no value text of its own.
+class TWerttextMerkmal : public QAccessibleAttributesInterface {
+public:
+    explicit TWerttextMerkmal(TScrollBar* balken) : balken_(balken) {}
+
+    void* als(QAccessible::InterfaceType art)
+    {
+        return art == QAccessible::AttributesInterface ? static_cast<QAccessibleAttributesInterface*>(this) : nullptr;
+    }
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute schluessel) const override
+    {
+        if (schluessel != QAccessible::Attribute::Custom || !balken_) return {};
+        QHash<QString, QString> merkmale;
+        merkmale.insert(QStringLiteral("valuetext"), zugang_werttext(*balken_));
+        return QVariant::fromValue(merkmale);
+    }
+
+private:
+    QPointer<TScrollBar> balken_;
+};
+#else
+// Qt hands object attributes over only from 6.8 on.
+class TWerttextMerkmal {
+public:
+    explicit TWerttextMerkmal(TScrollBar*) {}
+    void* als(QAccessible::InterfaceType) { return nullptr; }
+};
+#endif
+
 // A scrollbar's value as what it stands for (45.1 for the position 451), with
 // its range and its small step in the same unit: a screen reader reads the
 // step's decimals off the step and speaks "45.1", not "451".
-class TRollbalkenZugang : public QAccessibleWidget, public QAccessibleValueInterface {
+class TRollbalkenZugang : public QAccessibleWidget, public QAccessibleValueInterface, public TWerttextMerkmal {
 public:
-    explicit TRollbalkenZugang(TScrollBar* balken) : QAccessibleWidget(balken, QAccessible::ScrollBar) {}
+    explicit TRollbalkenZugang(TScrollBar* balken)
+        : QAccessibleWidget(balken, QAccessible::ScrollBar), TWerttextMerkmal(balken)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType art) override
     {
         if (art == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (void* merkmal = als(art)) return merkmal;
         return QAccessibleWidget::interface_cast(art);
     }
 
@@ -238,6 +275,13 @@ void vergessen(QObject* o)
 }
 
 } // namespace
+
+QString zugang_werttext(const TScrollBar& balken)
+{
+    int stellen = 0;
+    for (int teiler = balken.Wertteiler(); teiler >= 10; teiler /= 10) ++stellen;
+    return QString::number(balken.Position() / static_cast<double>(balken.Wertteiler()), 'f', stellen);
+}
 
 void zugang_einrichten()
 {

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class TScrollBar;
 
 // Name and, when given, description of `w` as assistive technology reads them.
 void zugang_benennen(QWidget* w, const QString& name, const QString& beschreibung = {});
@@ -30,6 +31,10 @@ void zugang_rolle(QWidget* w, QAccessible::Role rolle);
 // Forgets the interface made for `w` so far, so that the next one is made for
 // the complete widget with its own role.
 void zugang_erneuern(QWidget* w);
+
+// A scrollbar's value as a screen reader should speak it: what the position
+// stands for, with as many decimals as its step has ("45.1", "1.50").
+QString zugang_werttext(const TScrollBar& balken);
 
 // Installs, once, the interfaces that give panels and widgets with a role of
 // their own that role, scrollbars their value and menu entries their names.

@@ -158,13 +158,16 @@ TEST_F(Zugang, NamesAndValueTextsAtStart)
 struct Regelwert {
     const char* objekt;
     double wert, min, max, schritt;
+    // What a screen reader is to speak at start and after the steps below.
+    const char* text_anfang;
+    const char* text_danach;
 };
 
 TEST_F(Zugang, ScrollbarsGiveTheValueTheyStandForWithRangeAndStep)
 {
     const Regelwert tabelle[] = {
-        {"ScrollBar1", 45.0, 0.0, 90.0, 0.1},
-        {"ScrollBar2", 1.50, 0.01, 3.01, 0.01},
+        {"ScrollBar1", 45.0, 0.0, 90.0, 0.1, "45.0", "45.2"},
+        {"ScrollBar2", 1.50, 0.01, 3.01, 0.01, "1.50", "1.52"},
     };
     for (const Regelwert& z : tabelle) {
         SCOPED_TRACE(z.objekt);
@@ -176,6 +179,7 @@ TEST_F(Zugang, ScrollbarsGiveTheValueTheyStandForWithRangeAndStep)
         EXPECT_DOUBLE_EQ(wert->minimumValue().toDouble(), z.min);
         EXPECT_DOUBLE_EQ(wert->maximumValue().toDouble(), z.max);
         EXPECT_DOUBLE_EQ(wert->minimumStepSize().toDouble(), z.schritt);
+        EXPECT_EQ(zugang_werttext(*balken), QLatin1String(z.text_anfang));
         // A value set from outside lands on the position it stands for.
         wert->setCurrentValue(z.wert + 3 * z.schritt);
         EXPECT_NEAR(balken->Position() * z.schritt, z.wert + 3 * z.schritt, 1e-9);
@@ -184,6 +188,14 @@ TEST_F(Zugang, ScrollbarsGiveTheValueTheyStandForWithRangeAndStep)
         ASSERT_NE(aktionen, nullptr);
         aktionen->doAction(QAccessibleActionInterface::decreaseAction());
         EXPECT_NEAR(wert->currentValue().toDouble(), z.wert + 2 * z.schritt, 1e-9);
+        EXPECT_EQ(zugang_werttext(*balken), QLatin1String(z.text_danach));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Where Qt hands object attributes over, the value text goes as "valuetext".
+        QAccessibleAttributesInterface* merkmale = schnittstelle(balken)->attributesInterface();
+        ASSERT_NE(merkmale, nullptr);
+        const auto eigene = merkmale->attributeValue(QAccessible::Attribute::Custom).value<QHash<QString, QString>>();
+        EXPECT_EQ(eigene.value(QStringLiteral("valuetext")), QLatin1String(z.text_danach));
+#endif
     }
     EXPECT_EQ(form_->Panel1->Caption(), QStringLiteral("45.2 \u00B0"));
     EXPECT_EQ(form_->Panel3->Caption(), QStringLiteral("1.52"));
