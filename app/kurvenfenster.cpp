@@ -88,7 +88,7 @@ void TKurvenflaeche::beschreibung_setzen()
                        .arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)), cursortext());
     if (kurven_.brewster_grad) text += QStringLiteral("; ") + brewster_beschriftung(*kurven_.brewster_grad);
     if (kurven_.grenz_grad) text += QStringLiteral("; ") + grenzwinkel_beschriftung(*kurven_.grenz_grad);
-    zugang_benennen(this, accessibleName(), text);
+    zugang_bild_beschreiben(this, text);
 }
 
 void TKurvenflaeche::paintEvent(QPaintEvent*)

@@ -482,14 +482,13 @@ void TPolarisationsfenster::anzeigen()
     zugang_benennen(Phasen, gesprochen);
 
     Ellipsen->setzen(bilder[0], bilder[1], bilder[2]);
-    zugang_benennen(Ellipsen, Ellipsen->accessibleName(),
-                    QStringLiteral("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
-                        .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert), Werte[0][4]->text(),
-                             Werte[1][4]->text()));
-    zugang_benennen(Phasenbild, Phasenbild->accessibleName(),
-                    QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
-                        .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
-                             grad(winkel_.Position() / static_cast<double>(Winkelregler.Teiler)), gesprochen));
+    zugang_bild_beschreiben(Ellipsen, QStringLiteral("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
+                                          .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert),
+                                               Werte[0][4]->text(), Werte[1][4]->text()));
+    zugang_bild_beschreiben(Phasenbild,
+                            QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
+                                .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
+                                     grad(winkel_.Position() / static_cast<double>(Winkelregler.Teiler)), gesprochen));
 }
 
 void TPolarisationsfenster::showEvent(QShowEvent* ereignis)

@@ -157,7 +157,8 @@ void THauptform::bild_beschreiben()
         QStringLiteral("Feldamplituden: reflektiert r\u22A5 %1, r\u2225 %2; durchgelassen t\u22A5 %3, t\u2225 %4.")
             .arg(t(anteil_text(r_senkrecht)), t(anteil_text(r_parallel)), t(anteil_text(t_senkrecht)),
                  t(anteil_text(t_parallel)));
-    Zeichenflaeche->setAccessibleDescription(
+    zugang_bild_beschreiben(
+        Zeichenflaeche,
         QStringLiteral("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfl\u00E4che zu einem "
                        "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchl\u00E4ssigkeit %5. %6 Zu sehen "
                        "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")

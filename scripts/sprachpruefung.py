@@ -412,11 +412,9 @@ def fehlende():
     return fehlt
 
 
-# The Orca releases whose speech this check has been seen to pass with (Debian 12 ships 43). Orca 48 (Debian 13)
-# starts and speaks here, but with Qt 6.8 it speaks a scrollbar's value rounded to whole numbers (45.1 as
-# "45"): Qt gives no value text, and Orca then rounds the number. Until the program gives one, the check says
-# so instead of failing.
-GEPRUEFTE_ORCA = ('43',)
+# The Orca releases whose speech this check has been seen to pass with: 43 (Debian 12) and 48 (Debian 13). Another
+# release may start, log or speak differently; the check then says so instead of failing.
+GEPRUEFTE_ORCA = ('43', '48')
 
 
 def orca_hauptversion():

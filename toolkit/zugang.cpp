@@ -19,6 +19,7 @@ namespace {
 
 const char* const Rolleneigenschaft = "lumirax_zugangsrolle";
 const char* const Namenseigenschaft = "lumirax_zugangsname";
+const char* const Bildeigenschaft = "lumirax_bildbeschreibung";
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Newer screen readers (Orca 48) read a value as text from the object
@@ -118,7 +119,10 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int anfang, int ende) const override { return inhalt().mid(anfang, ende - anfang); }
-    QString text(QAccessible::Text art) const override { return QAccessibleWidget::text(art); }
+    QString text(QAccessible::Text art) const override
+    {
+        return art == QAccessible::Description ? inhalt() : QAccessibleWidget::text(art);
+    }
     int characterCount() const override { return int(inhalt().size()); }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return 0; }
@@ -131,7 +135,7 @@ public:
     }
 
 private:
-    QString inhalt() const { return widget()->accessibleDescription(); }
+    QString inhalt() const { return zugang_bildbeschreibung(widget()); }
 };
 
 // A menu entry under the name given to it, its caption left alone. Otherwise
@@ -296,6 +300,17 @@ void zugang_benennen(QWidget* w, const QString& name, const QString& beschreibun
 {
     w->setAccessibleName(name);
     if (!beschreibung.isEmpty()) w->setAccessibleDescription(beschreibung);
+}
+
+void zugang_bild_beschreiben(QWidget* bild, const QString& beschreibung)
+{
+    bild->setProperty(Bildeigenschaft, beschreibung);
+}
+
+QString zugang_bildbeschreibung(const QWidget* bild)
+{
+    const QVariant eigene = bild->property(Bildeigenschaft);
+    return eigene.isValid() ? eigene.toString() : bild->accessibleDescription();
 }
 
 void zugang_benennen(QAction* eintrag, const QString& name)

@@ -19,6 +19,14 @@ class TScrollBar;
 // Name and, when given, description of `w` as assistive technology reads them.
 void zugang_benennen(QWidget* w, const QString& name, const QString& beschreibung = {});
 
+// What the picture `bild` now shows, as its description. A screen reader
+// reads it when it asks (flat review, the focus moving there) but is not told
+// of each change: with Qt 6.8 Orca speaks every changed description of the
+// focus or of what holds it, so each step of a key repeat would read the
+// whole picture; what changed is said once it settled (TAnsage).
+void zugang_bild_beschreiben(QWidget* bild, const QString& beschreibung);
+QString zugang_bildbeschreibung(const QWidget* bild);
+
 // The name a screen reader gives a menu entry, where its caption alone says
 // too little ("an") or carries blanks that only lay out the menu. The caption
 // stays as it is.

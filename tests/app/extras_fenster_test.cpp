@@ -53,7 +53,7 @@ protected:
     static std::string cursor_text(const TKurvenflaeche* f)
     {
         // "Rel. Brechzahl 1.50, Einfallswinkel 45.0 °: R⊥ 0.0920, R∥ 0.0085, R 0.0502, T 0.9498; …"
-        const QString d = f->accessibleDescription();
+        const QString d = zugang_bildbeschreibung(f);
         const QRegularExpression muster(QStringLiteral(
             "^Rel. Brechzahl (\\S+), Einfallswinkel (.+ \u00B0): R\u22A5 (\\S+), R\u2225 (\\S+), R (\\S+), T "
             "([0-9.]+)"));
@@ -155,12 +155,12 @@ TEST_F(Extrafenster, MarkedAnglesAreTheOpticsOwn)
         ASSERT_EQ(kurven.brewster_grad.has_value(), brewsterwinkel(n).has_value());
         if (kurven.brewster_grad) {
             EXPECT_DOUBLE_EQ(*kurven.brewster_grad, bogen_in_grad(*brewsterwinkel(n)));
-            EXPECT_TRUE(k->Flaeche->accessibleDescription().contains(brewster_beschriftung(*kurven.brewster_grad)));
+            EXPECT_TRUE(zugang_bildbeschreibung(k->Flaeche).contains(brewster_beschriftung(*kurven.brewster_grad)));
         }
         ASSERT_EQ(kurven.grenz_grad.has_value(), n < 1);
         if (kurven.grenz_grad) {
             EXPECT_DOUBLE_EQ(*kurven.grenz_grad, bogen_in_grad(*grenzwinkel(n)));
-            EXPECT_TRUE(k->Flaeche->accessibleDescription().contains(grenzwinkel_beschriftung(*kurven.grenz_grad)));
+            EXPECT_TRUE(zugang_bildbeschreibung(k->Flaeche).contains(grenzwinkel_beschriftung(*kurven.grenz_grad)));
         }
     }
 }

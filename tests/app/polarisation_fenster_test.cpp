@@ -180,7 +180,7 @@ TEST_F(Polarisationsfenster, JedesBedienelementHatEinenDeutschenNamenMitWert)
     const std::string phasen = p->Phasen->accessibleName().toStdString();
     EXPECT_NE(phasen.find("Phase senkrecht = 95.3"), std::string::npos) << phasen;
     EXPECT_EQ(phasen.find("\u03B4"), std::string::npos) << phasen;
-    EXPECT_NE(p->Phasenbild->accessibleDescription().indexOf(QStringLiteral("Einfallswinkel 60.0")), -1);
+    EXPECT_NE(zugang_bildbeschreibung(p->Phasenbild).indexOf(QStringLiteral("Einfallswinkel 60.0")), -1);
 }
 
 TEST_F(Polarisationsfenster, AnsagenNachDerRuheUndDerFokusrahmen)

@@ -370,7 +370,10 @@ TEST_F(Zugang, ChangesAreAnnouncedByEvents)
     EXPECT_EQ(ereignisse.werte(form_->ScrollBar1), std::vector<int>({451}));
     for (QObject* o : {form_->Panel1, form_->Panel2, form_->Panel4, form_->Panel5, form_->Panel7, form_->Panel8})
         EXPECT_TRUE(ereignisse.gesendet(o, QAccessible::NameChanged)) << o->objectName().toStdString();
-    EXPECT_TRUE(ereignisse.gesendet(form_->Zeichenflaeche, QAccessible::DescriptionChanged));
+    // The picture's description follows without an event of its own: Orca 48
+    // would read the whole picture on every step of a key repeat.
+    EXPECT_FALSE(ereignisse.gesendet(form_->Zeichenflaeche, QAccessible::DescriptionChanged));
+    EXPECT_NE(beschreibung(form_->Zeichenflaeche).indexOf(QStringLiteral("45.1")), -1);
     // The sum stays 1.0000: nothing to announce.
     EXPECT_FALSE(ereignisse.gesendet(form_->Panel9, QAccessible::NameChanged));
 
@@ -379,7 +382,8 @@ TEST_F(Zugang, ChangesAreAnnouncedByEvents)
     QTest::keyClick(form_->ScrollBar2, Qt::Key_PageDown);
     EXPECT_EQ(ereignisse.werte(form_->ScrollBar2), std::vector<int>({160}));
     EXPECT_TRUE(ereignisse.gesendet(form_->Panel3, QAccessible::NameChanged));
-    EXPECT_TRUE(ereignisse.gesendet(form_->Zeichenflaeche, QAccessible::DescriptionChanged));
+    EXPECT_FALSE(ereignisse.gesendet(form_->Zeichenflaeche, QAccessible::DescriptionChanged));
+    EXPECT_NE(beschreibung(form_->Zeichenflaeche).indexOf(QStringLiteral("1.60")), -1);
     EXPECT_FALSE(ereignisse.gesendet(form_->Panel1, QAccessible::NameChanged));
 }
 
