@@ -44,23 +44,23 @@ bool ist_schwarz(TColor farbe)
 // Crossed diagonals every 8 pixels in the brush colour, transparent between
 // them. A wide tile rather than Qt's own 8x8 hatch pattern: Qt fills large
 // areas with it several times faster.
-const QImage& schraffur(TGeraetekontext& dc, TColor pinselfarbe, QColor farbe)
+const QImage& schraffur(TSchraffurKachel& k, TColor pinselfarbe, QColor farbe)
 {
     pinselfarbe &= 0xFFFFFF;
-    if (dc.schraffur.isNull() || dc.schraffur_farbe != pinselfarbe) {
+    if (k.bild.isNull() || k.farbe != pinselfarbe) {
         QImage kachel(256, 8, QImage::Format_ARGB32_Premultiplied);
         kachel.fill(Qt::transparent);
         for (int y = 0; y < kachel.height(); ++y)
             for (int x = 0; x < kachel.width(); ++x)
                 if ((x - y) % 8 == 0 || (x + y) % 8 == 7) kachel.setPixelColor(x, y, farbe);
-        dc.schraffur = kachel;
-        dc.schraffur_farbe = pinselfarbe;
+        k.bild = kachel;
+        k.farbe = pinselfarbe;
     }
-    return dc.schraffur;
+    return k.bild;
 }
 
 // The pen and brush of a call in force on an open painter.
-void maler_einrichten(QPainter& maler, TGeraetekontext& dc, const TPen& stift, const TBrush& pinsel)
+void maler_einrichten(QPainter& maler, TSchraffurKachel& kachel, const TPen& stift, const TBrush& pinsel)
 {
     // Flat caps keep the end pixel of a line unset; miter joins keep the
     // corners of wide outlines square.
@@ -73,7 +73,7 @@ void maler_einrichten(QPainter& maler, TGeraetekontext& dc, const TPen& stift, c
         maler.setBackgroundMode(Qt::OpaqueMode);
         maler.setBackground(QBrush(pinselfarbe));
     } else {
-        maler.setBrush(QBrush(schraffur(dc, pinsel.Color, pinselfarbe)));
+        maler.setBrush(QBrush(schraffur(kachel, pinsel.Color, pinselfarbe)));
         maler.setBackgroundMode(Qt::TransparentMode);
     }
     // On RGB32 this raster op keeps the alpha byte at 0xFF.
@@ -154,21 +154,21 @@ void linienzug_zeichnen(QPainter& maler, const QPoint* punkte, int anzahl, bool 
 }
 
 // Draws one recorded call where `rechteck` allows (the whole image when
-// drawing all of it) on a painter open on the context's image.
-void aufruf_zeichnen(QPainter& maler, TGeraetekontext& dc, const TAufruf& aufruf, const QPoint* punkte,
-                     const QRect& rechteck)
+// drawing all of it) on a painter open on `bild`.
+void aufruf_zeichnen(QPainter& maler, QImage& bild, TSchraffurKachel& kachel, const TAufruf& aufruf,
+                     const QPoint* punkte, const QRect& rechteck, std::mutex* ecken = nullptr)
 {
     if (aufruf.art == apRechteck) {
-        weiss_fuellen(*dc.ziel, aufruf.kasten & rechteck);
+        weiss_fuellen(bild, aufruf.kasten & rechteck);
         return;
     }
     // Masking with black changes nothing, and Qt's raster ops are slow on
     // single pixels: leave such a stroke out.
     const bool strich = !stift_wirkungslos(aufruf.stift, aufruf.pinsel);
     if (aufruf.art == apPolygon ? aufruf.anzahl < 2 : !strich) return;
-    maler_einrichten(maler, dc, aufruf.stift, aufruf.pinsel);
-    TAusschnitt ausschnitt(*dc.ziel, rechteck, aufruf);
-    ausschnitt.anwenden(maler, dc.ziel->rect());
+    maler_einrichten(maler, kachel, aufruf.stift, aufruf.pinsel);
+    TAusschnitt ausschnitt(bild, rechteck, aufruf, ecken);
+    ausschnitt.anwenden(maler, bild.rect());
     switch (aufruf.art) {
     case apLinie:
         strecke_zeichnen(maler, punkte[0], punkte[1], aufruf.stift.Width, &ausschnitt);
@@ -200,10 +200,10 @@ bool maler_beginnen(QPainter& maler, QImage& bild)
 
 } // namespace
 
-TAusschnitt::TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf)
+TAusschnitt::TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf, std::mutex* ecken)
     : bild_(bild), ganz_(bild.rect()), rechteck_(rechteck),
       frei_(rechteck == ganz_ || aufruf.kasten.isEmpty() || rechteck.contains(aufruf.kasten)),
-      genau_(aufruf.stift.Width >= 2)
+      genau_(aufruf.stift.Width >= 2), ecken_(ecken)
 {
 }
 
@@ -225,6 +225,10 @@ void TAusschnitt::anwenden(QPainter& maler, const QRect& c)
     // Wide lines it lays out by the clip's bounding rectangle: that stays c
     // when c's corners are let through too, and they are put back after.
     QRegion bereich(innen);
+    if (ecken_ && !gesperrt_) {
+        ecken_->lock();
+        gesperrt_ = true;
+    }
     for (const QPoint ecke : {c.topLeft(), c.bottomRight()}) {
         if (rechteck_.contains(ecke)) continue;
         bereich += QRect(ecke, QSize(1, 1));
@@ -239,6 +243,10 @@ void TAusschnitt::abschliessen()
 {
     for (int i = 0; i < anzahl_gerettet_; ++i) bild_.setPixel(gerettet_[i].ort, gerettet_[i].wert);
     anzahl_gerettet_ = 0;
+    if (gesperrt_) {
+        ecken_->unlock();
+        gesperrt_ = false;
+    }
 }
 
 void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl)
@@ -266,7 +274,7 @@ void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte
     const TAufruf& aufruf = dc.protokoll.Aufruf(dc.protokoll.Anzahl() - 1);
     QPainter maler;
     if (art == apRechteck || maler_beginnen(maler, *dc.ziel))
-        aufruf_zeichnen(maler, dc, aufruf, dc.protokoll.Punkte(aufruf), dc.ziel->rect());
+        aufruf_zeichnen(maler, *dc.ziel, dc.schraffur, aufruf, dc.protokoll.Punkte(aufruf), dc.ziel->rect());
 }
 
 void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const TPoint* punkte, int anzahl)
@@ -294,11 +302,11 @@ void ganz_leeren(TGeraetekontext& dc)
 namespace {
 
 // Makes the parts white and draws every call that reaches them again, in
-// order, clipped to them.
-void teile_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
+// order, clipped to them. The parts lie in `bild`, which may be one of
+// several headers over the same pixels, each drawn by its own thread.
+void teile_zeichnen(QImage& bild, TSchraffurKachel& kachel, const TZeichenprotokoll& protokoll,
+                    const std::vector<QRect>& teile, std::mutex* ecken = nullptr)
 {
-    QImage& bild = *dc.ziel;
-    const TZeichenprotokoll& protokoll = dc.protokoll;
     QPainter maler;
     if (teile.empty() || !maler_beginnen(maler, bild)) return;
     for (const QRect& teil : teile) {
@@ -309,7 +317,7 @@ void teile_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
         for (int i = 0; i < protokoll.Anzahl(); ++i) {
             const TAufruf& aufruf = protokoll.Aufruf(i);
             if (alles || aufruf.kasten.intersects(rechteck))
-                aufruf_zeichnen(maler, dc, aufruf, protokoll.Punkte(aufruf), rechteck);
+                aufruf_zeichnen(maler, bild, kachel, aufruf, protokoll.Punkte(aufruf), rechteck, ecken);
         }
     }
     maler.end();
@@ -325,6 +333,91 @@ std::vector<QRect> in_baender(const std::vector<QRect>& teile)
         for (int y = teil.top(); y <= teil.bottom(); y += Bandhoehe)
             baender.emplace_back(teil.left(), y, teil.width(), std::min(Bandhoehe, teil.bottom() + 1 - y));
     return baender;
+}
+
+// At most this many threads draw one pass: each more one sets up again
+// every call that reaches its share.
+constexpr int Hoechstens_Faeden = 4;
+
+// The parts as disjoint rectangles without the image's two corner pixels,
+// cut by rows into `anzahl` shares of about equal area.
+std::vector<std::vector<QRect>> in_anteile(const QRegion& flaeche, int anzahl)
+{
+    qint64 gesamt = 0;
+    for (const QRect& r : flaeche) gesamt += qint64(r.width()) * r.height();
+    std::vector<std::vector<QRect>> anteile(std::size_t(std::max(anzahl, 1)));
+    const qint64 je_anteil = std::max<qint64>(1, (gesamt + anzahl - 1) / anzahl);
+    std::size_t g = 0;
+    qint64 bisher = 0;
+    for (QRect r : flaeche) {
+        while (!r.isEmpty()) {
+            const qint64 platz = je_anteil - bisher;
+            const qint64 flaeche_r = qint64(r.width()) * r.height();
+            if (flaeche_r <= platz || g + 1 == anteile.size()) {
+                anteile[g].push_back(r);
+                bisher += flaeche_r;
+                break;
+            }
+            const int zeilen = int(std::max<qint64>(1, platz / r.width()));
+            anteile[g].push_back(QRect(r.left(), r.top(), r.width(), zeilen));
+            r.setTop(r.top() + zeilen);
+            ++g;
+            bisher = 0;
+        }
+        if (bisher >= je_anteil && g + 1 < anteile.size()) {
+            ++g;
+            bisher = 0;
+        }
+    }
+    return anteile;
+}
+
+// Tall parts on up to Hoechstens_Faeden threads of Qt's pool at once, each
+// on its own header over the image's pixels, its own share of rows and its
+// own hatch tile. The shares are disjoint; only the image's two corner
+// pixels, which wide lines let through their clip (TAusschnitt), are
+// shared: they are left out of the shares, changed only under `ecken`, and
+// drawn here afterwards. A share no free pool thread takes is drawn here in
+// bands too low for Qt to hand on.
+void verteilt_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
+{
+    QImage& bild = *dc.ziel;
+    QRegion flaeche;
+    for (const QRect& t : teile) flaeche += t & bild.rect();
+    std::vector<QRect> eckpixel;
+    for (const QPoint ecke : {bild.rect().topLeft(), bild.rect().bottomRight()})
+        if (flaeche.contains(ecke)) {
+            eckpixel.emplace_back(ecke, QSize(1, 1));
+            flaeche -= QRegion(eckpixel.back());
+        }
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int faeden = std::clamp(pool->maxThreadCount(), 1, Hoechstens_Faeden);
+    const std::vector<std::vector<QRect>> anteile = in_anteile(flaeche, faeden);
+    // Detached now, so that no header's drawing can make it copy itself.
+    uchar* pixel = bild.bits();
+    std::mutex ecken;
+    QSemaphore fertig;
+    int gestartet = 0;
+    std::vector<QRect> hier;
+    for (const std::vector<QRect>& anteil : anteile) {
+        if (anteil.empty()) continue;
+        const bool frei = pool->tryStart([&, anteil] {
+            QImage kopf(pixel, bild.width(), bild.height(), bild.bytesPerLine(), bild.format());
+            TSchraffurKachel kachel;
+            teile_zeichnen(kopf, kachel, dc.protokoll, anteil, &ecken);
+            fertig.release();
+        });
+        if (frei)
+            ++gestartet;
+        else
+            hier.insert(hier.end(), anteil.begin(), anteil.end());
+    }
+    if (!hier.empty()) {
+        QImage kopf(pixel, bild.width(), bild.height(), bild.bytesPerLine(), bild.format());
+        teile_zeichnen(kopf, dc.schraffur, dc.protokoll, in_baender(hier), &ecken);
+    }
+    fertig.acquire(gestartet);
+    teile_zeichnen(bild, dc.schraffur, dc.protokoll, eckpixel);
 }
 
 } // namespace
@@ -345,20 +438,14 @@ void ausstehendes_zeichnen(TGeraetekontext& dc)
     // or more to the pool's threads and waits for them: slower for these
     // fills than one thread, and a stall while the pool is busy. On one of
     // the pool's own threads it fills alone. Low parts are drawn here at
-    // once; taller ones there, or, when no thread of the pool is free, here
-    // in bands too low for Qt to hand on.
+    // once; taller ones on threads of the pool, or, where none is free,
+    // here in bands too low for Qt to hand on.
     const bool niedrig = std::all_of(teile.begin(), teile.end(),
                                      [](const QRect& r) { return r.height() <= Bandhoehe; });
-    QSemaphore fertig;
     if (niedrig)
-        teile_zeichnen(dc, teile);
-    else if (QThreadPool::globalInstance()->tryStart([&] {
-                 teile_zeichnen(dc, teile);
-                 fertig.release();
-             }))
-        fertig.acquire();
+        teile_zeichnen(*dc.ziel, dc.schraffur, dc.protokoll, teile);
     else
-        teile_zeichnen(dc, in_baender(teile));
+        verteilt_zeichnen(dc, teile);
     dc.gehalten = dc.protokoll;
 }
 
@@ -368,7 +455,7 @@ bool maler_oeffnen(QPainter& maler, TGeraetekontext& dc)
     // Clipping to the image changes no pixel, but with a clip rectangle in
     // force Qt draws thin lines about twice as fast.
     maler.setClipRect(dc.ziel->rect());
-    maler_einrichten(maler, dc, dc.stift, dc.pinsel);
+    maler_einrichten(maler, dc.schraffur, dc.stift, dc.pinsel);
     return true;
 }
 

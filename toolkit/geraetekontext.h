@@ -13,9 +13,17 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class TAnzeige;
+
+// The hatch tile of the last hatched brush, and its colour: kept by whoever
+// draws, one per thread.
+struct TSchraffurKachel {
+    QImage bild;
+    TColor farbe = 0;
+};
 
 struct TGeraetekontext {
     // `stift_` and `pinsel_` are the canvas's, which outlives its context.
@@ -59,9 +67,7 @@ struct TGeraetekontext {
     QPoint gezeigt_versatz;
     // Where the next LineTo starts.
     QPoint stiftposition{0, 0};
-    // The hatch tile of the last hatched brush, and its colour.
-    QImage schraffur;
-    TColor schraffur_farbe = 0;
+    TSchraffurKachel schraffur;
 
     bool hat_bild() const { return ziel != nullptr && !ziel->isNull(); }
     // Calls are recorded and drawn later only while the record can say
@@ -94,7 +100,10 @@ void ausstehendes_zeichnen(TGeraetekontext& dc);
 // whole image's drawing sets it.
 class TAusschnitt {
 public:
-    TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf);
+    // With `ecken`, the image's corner pixels are shared with other threads
+    // drawing other rectangles of it: they are let through and put back only
+    // while holding it.
+    TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf, std::mutex* ecken = nullptr);
     // The clip that drawing the whole image would use, `c`, applied here.
     void anwenden(QPainter& maler, const QRect& c);
     // Undoes what the clip let through outside `rechteck`.
@@ -113,6 +122,8 @@ private:
     };
     TPixel gerettet_[4];
     int anzahl_gerettet_ = 0;
+    std::mutex* ecken_;
+    bool gesperrt_ = false;
 };
 
 // Opens `maler` on the context's image with the canvas's current pen and
