@@ -339,8 +339,8 @@ std::vector<QRect> in_baender(const std::vector<QRect>& teile)
 // every call that reaches its share.
 constexpr int Hoechstens_Faeden = 4;
 
-// The parts as disjoint rectangles without the image's two corner pixels,
-// cut by rows into `anzahl` shares of about equal area.
+// The rectangles of `flaeche`, cut by rows into `anzahl` shares of about
+// equal area.
 std::vector<std::vector<QRect>> in_anteile(const QRegion& flaeche, int anzahl)
 {
     qint64 gesamt = 0;
@@ -412,10 +412,7 @@ void verteilt_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
         else
             hier.insert(hier.end(), anteil.begin(), anteil.end());
     }
-    if (!hier.empty()) {
-        QImage kopf(pixel, bild.width(), bild.height(), bild.bytesPerLine(), bild.format());
-        teile_zeichnen(kopf, dc.schraffur, dc.protokoll, in_baender(hier), &ecken);
-    }
+    if (!hier.empty()) teile_zeichnen(bild, dc.schraffur, dc.protokoll, in_baender(hier), &ecken);
     fertig.acquire(gestartet);
     teile_zeichnen(bild, dc.schraffur, dc.protokoll, eckpixel);
 }

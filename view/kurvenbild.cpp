@@ -36,26 +36,24 @@ using TKurvenwertzeiger = double TKurvenwert::*;
 // One curve: how it is drawn and which value it shows.
 struct TKurvenart {
     const char* name;
-    QColor farbe;
-    Qt::PenStyle stil;
-    double breite; // in units of the font height
+    TStrich strich;
     TKurvenwertzeiger wert;
 };
 
 // R and T differ in their line as well as their colour, for prints in grey
 // and for readers who cannot tell the colours apart.
 const TKurvenart Kurvenarten[] = {
-    {"R\u22A5", QColor(0, 0, 255), Qt::DashLine, 0.11, &TKurvenwert::R_senkrecht},
-    {"R\u2225", QColor(255, 0, 0), Qt::DashDotLine, 0.11, &TKurvenwert::R_parallel},
-    {"R", QColor(128, 0, 128), Qt::SolidLine, 0.17, &TKurvenwert::Reflexionsgrad},
-    {"T", QColor(0, 128, 0), Qt::DotLine, 0.2, &TKurvenwert::Durchlaessigkeit},
+    {"R\u22A5", Strich_senkrecht, &TKurvenwert::R_senkrecht},
+    {"R\u2225", Strich_parallel, &TKurvenwert::R_parallel},
+    {"R", Strich_gesamt, &TKurvenwert::Reflexionsgrad},
+    {"T", {QColor(0, 128, 0), Qt::DotLine, 0.2}, &TKurvenwert::Durchlaessigkeit},
 };
 
 const TKurvenart Amplitudenarten[] = {
-    {"r\u22A5", QColor(0, 0, 255), Qt::DashLine, 0.12, &TKurvenwert::r_senkrecht},
-    {"r\u2225", QColor(255, 0, 0), Qt::DashDotLine, 0.12, &TKurvenwert::r_parallel},
-    {"t\u22A5", QColor(0, 128, 128), Qt::SolidLine, 0.15, &TKurvenwert::t_senkrecht},
-    {"t\u2225", QColor(200, 110, 0), Qt::DotLine, 0.2, &TKurvenwert::t_parallel},
+    {"r\u22A5", {QColor(0, 0, 255), Qt::DashLine, 0.12}, &TKurvenwert::r_senkrecht},
+    {"r\u2225", {QColor(255, 0, 0), Qt::DashDotLine, 0.12}, &TKurvenwert::r_parallel},
+    {"t\u22A5", {QColor(0, 128, 128), Qt::SolidLine, 0.15}, &TKurvenwert::t_senkrecht},
+    {"t\u2225", {QColor(200, 110, 0), Qt::DotLine, 0.2}, &TKurvenwert::t_parallel},
 };
 
 const TKurvenart (&arten(const TKurvenoptionen& o))[4]
@@ -185,7 +183,7 @@ void kopfzeile_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl
         maler.setPen(Achsenfarbe);
         maler.drawText(QPointF(x, grundlinie), name);
         x -= e * 0.3 + stueck;
-        maler.setPen(stift(art->farbe, e * art->breite, art->stil));
+        maler.setPen(stift(art->strich.farbe, e * art->strich.breite, art->strich.stil));
         const double y = grundlinie - m.ascent() * 0.35;
         maler.drawLine(QPointF(x, y), QPointF(x + stueck, y));
         x -= e * 0.9;
@@ -204,7 +202,7 @@ void kurve_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurve
     linie.reserve(static_cast<int>(kurven.werte.size()));
     for (std::size_t p = 0; p < kurven.werte.size(); ++p)
         linie << QPointF(achsen.x(static_cast<double>(p) / Winkelregler.Teiler), achsen.y(kurven.werte[p].*art.wert));
-    maler.setPen(stift(art.farbe, e * art.breite, art.stil));
+    maler.setPen(stift(art.strich.farbe, e * art.strich.breite, art.strich.stil));
     maler.setBrush(Qt::NoBrush);
     maler.drawPolyline(linie);
 }
@@ -274,7 +272,7 @@ void cursor_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurv
     maler.drawLine(QPointF(k.x, feld.top()), QPointF(k.x, feld.bottom()));
     for (const TKurvenart& art : arten(optionen)) {
         maler.setPen(stift(Achsenfarbe, e * 0.06));
-        maler.setBrush(art.farbe);
+        maler.setBrush(art.strich.farbe);
         maler.drawEllipse(QPointF(k.x, achsen.y(wert.*art.wert)), e * 0.22, e * 0.22);
     }
     maler.setPen(stift(Achsenfarbe, e * 0.06));
@@ -282,7 +280,7 @@ void cursor_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurv
     maler.drawRect(k.rahmen);
     double y = k.rahmen.top() + e * 0.25 + m.ascent();
     for (int i = 0; i < k.zeilen.size(); ++i) {
-        maler.setPen(i == 0 ? Achsenfarbe : arten(optionen)[i - 1].farbe.darker(i == 4 ? 100 : 110));
+        maler.setPen(i == 0 ? Achsenfarbe : arten(optionen)[i - 1].strich.farbe.darker(i == 4 ? 100 : 110));
         maler.drawText(QPointF(k.rahmen.left() + e * 0.4, y), k.zeilen[i]);
         y += m.height();
     }

@@ -142,11 +142,20 @@ QFont kurven_schrift(double groesse, bool fett = false);
 // the index and a legend in the top row, the grid with the angle axis and a
 // value axis from `unten` to `oben` with a tick every `schritt_zehntel` tenths
 // labelled with `stellen` decimals, the value axis's title, and the marks.
-struct TLegendeneintrag {
-    QString name;
+// How a curve is stroked.
+struct TStrich {
     QColor farbe;
     Qt::PenStyle stil;
     double breite; // in units of the font height
+};
+// The strokes of R⊥, R∥ and R, which the other plots give to their ⊥, ∥ and
+// combined curves, so that the plots read alike.
+inline constexpr TStrich Strich_senkrecht{QColor(0, 0, 255), Qt::DashLine, 0.11};
+inline constexpr TStrich Strich_parallel{QColor(255, 0, 0), Qt::DashDotLine, 0.11};
+inline constexpr TStrich Strich_gesamt{QColor(128, 0, 128), Qt::SolidLine, 0.17};
+struct TLegendeneintrag {
+    QString name;
+    TStrich strich;
 };
 struct TKurvenrahmen {
     double brechzahl = 1.5;

@@ -22,18 +22,16 @@ using TPhasenfeld = std::optional<double> TPhasenwert::*;
 
 struct TPhasenart {
     const char* name;
-    QColor farbe;
-    Qt::PenStyle stil;
-    double breite; // in units of the font height
+    TStrich strich;
     TPhasenfeld wert;
 };
 
-// The colours and strokes of R⊥ and R∥ in the reflection curves, so that ⊥
-// and ∥ read alike in both plots.
+// The strokes of R⊥, R∥ and R in the reflection curves, so that ⊥ and ∥
+// read alike in both plots.
 const TPhasenart Phasenarten[] = {
-    {"\u03B4\u22A5", QColor(0, 0, 255), Qt::DashLine, 0.11, &TPhasenwert::senkrecht},
-    {"\u03B4\u2225", QColor(255, 0, 0), Qt::DashDotLine, 0.11, &TPhasenwert::parallel},
-    {"\u03B4\u22A5 \u2212 \u03B4\u2225", QColor(128, 0, 128), Qt::SolidLine, 0.17, &TPhasenwert::differenz},
+    {"\u03B4\u22A5", Strich_senkrecht, &TPhasenwert::senkrecht},
+    {"\u03B4\u2225", Strich_parallel, &TPhasenwert::parallel},
+    {"\u03B4\u22A5 \u2212 \u03B4\u2225", Strich_gesamt, &TPhasenwert::differenz},
 };
 
 const QColor Achsenfarbe(0, 0, 0);
@@ -62,7 +60,7 @@ QString minus(QString text)
 void kurve_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld, const TPhasenkurven& kurven,
                     const TPhasenart& art, double e)
 {
-    maler.setPen(stift(art.farbe, e * art.breite, art.stil));
+    maler.setPen(stift(art.strich.farbe, e * art.strich.breite, art.strich.stil));
     maler.setBrush(Qt::NoBrush);
     // A phase wraps from −180° to 180° and jumps by 180° at a sign change:
     // the line breaks there instead of crossing the plot.
@@ -98,7 +96,7 @@ void cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld,
                       (w ? minus(QString::fromStdString(grad_beschriftung(phase_text(*w)))) : QStringLiteral("\u2013"));
         if (!w) continue;
         maler.setPen(stift(Achsenfarbe, e * 0.06));
-        maler.setBrush(art.farbe);
+        maler.setBrush(art.strich.farbe);
         maler.drawEllipse(QPointF(x, y_im_feld(feld, *w)), e * 0.22, e * 0.22);
     }
     maler.setFont(kurven_schrift(e * 0.9));
@@ -113,7 +111,7 @@ void cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld,
     maler.drawRect(rahmen);
     double y = rahmen.top() + e * 0.25 + m.ascent();
     for (int i = 0; i < zeilen.size(); ++i) {
-        maler.setPen(i == 0 ? Achsenfarbe : Phasenarten[i - 1].farbe.darker(110));
+        maler.setPen(i == 0 ? Achsenfarbe : Phasenarten[i - 1].strich.farbe.darker(110));
         maler.drawText(QPointF(rahmen.left() + e * 0.4, y), zeilen[i]);
         y += m.height();
     }
@@ -152,8 +150,7 @@ void phasenkurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasen
     const QRectF feld = kurvenfeld(flaeche);
     TKurvenrahmen rahmen;
     rahmen.brechzahl = kurven.brechzahl;
-    for (const TPhasenart& art : Phasenarten)
-        rahmen.legende.push_back({QString::fromUtf8(art.name), art.farbe, art.stil, art.breite});
+    for (const TPhasenart& art : Phasenarten) rahmen.legende.push_back({QString::fromUtf8(art.name), art.strich});
     rahmen.unten = -180;
     rahmen.oben = 180;
     rahmen.schritt_zehntel = 900;
