@@ -11,6 +11,7 @@
 #include "toolkit/bilddatei.h"
 #include "toolkit/dateiausgabe.h"
 #include "toolkit/grafik.h"
+#include "toolkit/hilfe.h"
 #include "toolkit/scrollbar.h"
 #include "view/projektion.h"
 #include "view/szene.h"
@@ -80,6 +81,12 @@ void THauptform::extras_erzeugen()
     N4 = Extras1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
     Polarisation1 = eintrag("Polarisation1", QStringLiteral("&Polarisation \u2026"), &THauptform::Polarisation1Click);
+    N5 = Extras1->addSeparator();
+    N5->setObjectName(QStringLiteral("N5"));
+    // The observations and solutions: only here, not one click from a
+    // worksheet, so that students meet their own predictions first.
+    Lehrkraefte1 = eintrag("Lehrkraefte1", QStringLiteral("F\u00FCr &Lehrkr\u00E4fte \u2026"),
+                           &THauptform::Lehrkraefte1Click);
 
     Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString& filter,
                                      const QString& endung) {
@@ -118,6 +125,11 @@ void THauptform::Polarisation1Click(QObject*)
     if (Polarisationsfenster == nullptr)
         Polarisationsfenster = new TPolarisationsfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
     zeigen(Polarisationsfenster);
+}
+
+void THauptform::Lehrkraefte1Click(QObject*)
+{
+    hilfe_.HelpJump("Lehrkraefte");
 }
 
 void THauptform::BildSpeichern1Click(QObject*)

@@ -67,6 +67,8 @@ public:
     QAction* TabelleSpeichern1;
     QAction* N4;
     QAction* Polarisation1;
+    QAction* N5;
+    QAction* Lehrkraefte1;
 
     TPanel* Bild_menue;
     QLabel* Label4;
@@ -148,6 +150,7 @@ public:
     void BildKopieren1Click(QObject* Sender);
     void TabelleSpeichern1Click(QObject* Sender);
     void Polarisation1Click(QObject* Sender);
+    void Lehrkraefte1Click(QObject* Sender);
 
     // The dialogs of the Extras menu; tests put their own in.
     struct TDialoge {

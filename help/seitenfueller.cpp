@@ -29,6 +29,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -39,7 +40,7 @@ struct TSeite {
     const char* titel;
 };
 
-const TSeite Seiten[] = {
+constexpr TSeite Seiten[] = {
     {"Inhalt", "Inhalt"},
     {"Bedienung", "Bedienung"},
     {"Licht", "Warum das Licht bricht"},
@@ -54,13 +55,19 @@ const TSeite Seiten[] = {
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
     {"Aufgaben", "Aufgaben"},
-    {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"},
     {"Glossar", "Glossar"},
     {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
 
 // The speed of light in vacuum, in km/s.
 constexpr double Lichtgeschwindigkeit_km_s = 299792.458;
+
+// The teachers' part, outside the reading order: no page of the students'
+// leads to it; the program opens it through its own menu entry, and it
+// leads back to the sheets it answers.
+const TSeite Lehrerseite = {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"};
+const TSeite* const Lehrerseite_beantwortet[] = {&Seiten[12], &Seiten[13]};
+static_assert(std::string_view(Seiten[12].thema) == "Versuche" && std::string_view(Seiten[13].thema) == "Aufgaben");
 
 struct Fehler : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -328,14 +335,21 @@ double akzeptanzwinkel(double kern, double mantel_relativ)
 
 std::string navigation(const std::string& thema)
 {
+    const auto verweis = [](const TSeite& s, const std::string& text) {
+        return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
+    };
+    if (thema == Lehrerseite.thema) {
+        std::string zeile = "<p class=\"navigation\">Für Lehrkräfte zu den Blättern: ";
+        for (std::size_t i = 0; i < std::size(Lehrerseite_beantwortet); ++i)
+            zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") +
+                     verweis(*Lehrerseite_beantwortet[i], Lehrerseite_beantwortet[i]->titel);
+        return zeile + " &nbsp;|&nbsp; " + verweis(Seiten[0], "Inhalt") + "</p>";
+    }
     const int anzahl = static_cast<int>(std::size(Seiten));
     int hier = -1;
     for (int i = 0; i < anzahl; ++i)
         if (thema == Seiten[i].thema) hier = i;
     if (hier < 0) throw Fehler("page '" + thema + "' is not in the book's order");
-    const auto verweis = [](const TSeite& s, const std::string& text) {
-        return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
-    };
     std::vector<std::string> teile;
     if (hier > 0) {
         teile.push_back(verweis(Seiten[hier - 1], std::string("\u2190 ") + Seiten[hier - 1].titel));
@@ -351,6 +365,7 @@ const TSeite& seite_von(const std::string& thema)
 {
     for (const TSeite& s : Seiten)
         if (thema == s.thema) return s;
+    if (thema == Lehrerseite.thema) return Lehrerseite;
     throw Fehler("page '" + thema + "' is not in the book's order");
 }
 

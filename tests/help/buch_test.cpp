@@ -48,12 +48,22 @@ const Thema Themen[] = {
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
     {"Aufgaben", "Aufgaben"},
-    {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"},
     {"Glossar", "Glossar"},
     {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
 
-// The handouts the build prints, linked from the book.
+// The teachers' part, outside the reading order.
+const Thema Lehrerseite = {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"};
+
+// Every page: the students' in reading order, then the teachers'.
+std::vector<Thema> alle_seiten()
+{
+    std::vector<Thema> alle(std::begin(Themen), std::end(Themen));
+    alle.push_back(Lehrerseite);
+    return alle;
+}
+
+// The handouts the build prints: the students' sheets and the teachers' part.
 const char* const Hefte[] = {"arbeitsblaetter.pdf", "lehrkraefte.pdf"};
 
 QString buchordner()
@@ -99,7 +109,7 @@ TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
 {
     ASSERT_FALSE(buchordner().isEmpty());
     THilfefenster f(hilfeverzeichnisse(QCoreApplication::applicationDirPath()));
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const std::string makro = "JumpID(\"\",\"" + std::string(t.name) + "\")";
         ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", makro)) << t.name;
         EXPECT_TRUE(f.Seite()->toHtml().contains(QString::fromUtf8(t.titel))) << t.name;
@@ -115,7 +125,7 @@ TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
 TEST(Buch, jeder_Verweis_und_jedes_Bild_loest_sich_auf)
 {
     const QDir ordner(buchordner());
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const QString html = seite(t.name);
         ASSERT_FALSE(html.isEmpty()) << t.name;
         for (const QString& ziel : treffer(html, QStringLiteral("href=\"([^\"]*)\""))) {
@@ -178,7 +188,7 @@ TEST(Buch, alle_Seiten_vom_Inhalt_erreichbar_und_mit_den_Nachbarn_verbunden)
 // Numbers are written as the readouts write them: a point, never a comma.
 TEST(Buch, Zahlen_mit_dem_Punkt_der_Anzeigen)
 {
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const QString text = klartext(seite(t.name));
         const QStringList komma = treffer(text, QStringLiteral("(.{0,20}\\d,\\d.{0,20})"));
         EXPECT_TRUE(komma.isEmpty()) << t.name << ": " << komma.join(QStringLiteral(" | ")).toStdString();
@@ -288,13 +298,13 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         return zahl_formatieren(1 / (2 * Pi * std::sqrt(std::sin(a) * std::sin(a) - n * n)), 1, 3);
     };
     const Fall polarisation[] = {
-        {"Polarisation", "Bei 48.6 ° ist sie " + rhombus(48.6, 0.66) + ", bei 54.6 ° " + rhombus(54.6, 0.66)},
-        {"Polarisation", "nur noch " + tiefe(54.6, 0.66) + " Wellenlängen"},
+        {"Lehrkraefte", "Bei 48.6 ° ist sie " + rhombus(48.6, 0.66) + ", bei 54.6 ° " + rhombus(54.6, 0.66)},
+        {"Lehrkraefte", "nur noch " + tiefe(54.6, 0.66) + " Wellenlängen"},
         {"Polarisation", "von " + rhombus(54.6, 1 / 1.51) + " (bei 48.6 °: " + rhombus(48.6, 1 / 1.51) + ")"},
         // At the Brewster step only E⊥ is reflected.
-        {"Polarisation", "polarisiert, P = 1.0000, es"},
+        {"Lehrkraefte", "polarisiert, P = 1.0000, es"},
         // R⊥ / 2 and R∥ / 2 of unpolarised light at the default setting.
-        {"Polarisation", "dahinter bleibt " + anteil_text(optik_berechnen(Pi / 4, 1.5).R_parallel / 2)},
+        {"Lehrkraefte", "dahinter bleibt " + anteil_text(optik_berechnen(Pi / 4, 1.5).R_parallel / 2)},
     };
     for (const Fall& f : polarisation)
         EXPECT_TRUE(klartext(seite(f.thema)).contains(QString::fromStdString(f.erwartet)))
@@ -364,7 +374,7 @@ TEST(Buch, BerichtigteAussagenStimmenMitDerOptik)
     // The old statements are gone from every page.
     const char* const alt[] = {"ohne Energie zu transportieren", "hat immer die Brechzahl",
                                "Genau null ist R∥ nur beim Brewster-Winkel 53.1", "kommt in der Natur"};
-    for (const Thema& t : Themen)
+    for (const Thema& t : alle_seiten())
         for (const char* satz : alt)
             EXPECT_FALSE(klartext(seite(t.name)).contains(QString::fromUtf8(satz))) << t.name << ": " << satz;
     // "Ausfall" is explained where the readout is, linked to the glossary.
@@ -463,7 +473,7 @@ QString exportiert(const QStringList& argumente)
 // export's help and CSV and on its manual page.
 TEST(Buch, OnePhaseDifferenceAndOneDepthUnitEverywhere)
 {
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const QString text = klartext(seite(t.name));
         EXPECT_FALSE(text.contains(QStringLiteral("δ∥ − δ⊥"))) << t.name;
         EXPECT_FALSE(text.contains(QStringLiteral("λ0"))) << t.name;
@@ -502,8 +512,7 @@ TEST(Buch, OnePhaseDifferenceAndOneDepthUnitEverywhere)
                               .split('\n')
                               .value(1);
     EXPECT_EQ(zeile.split(',').value(5).toStdString(), zahl(d_s - d_p, 1).replace(0, 3, "-"));
-    EXPECT_TRUE(
-        klartext(seite("Polarisation")).contains(QString::fromStdString("54.6 ° " + zahl(d_s - d_p, 1) + " °")));
+    EXPECT_TRUE(klartext(seite("Lehrkraefte")).contains(QString::fromStdString("54.6 ° " + zahl(d_s - d_p, 1) + " °")));
 }
 
 // Where the book had the physics wrong: the jump of E∥ in the book's own
@@ -561,7 +570,7 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
 
     // The depth near the critical angle without false digits, and the
     // critical angle the first step lies beyond.
-    const QString polarisation = klartext(seite("Polarisation"));
+    const QString polarisation = klartext(seite("Lehrkraefte"));
     const auto tiefe = [](double grad) {
         const double s = std::sin(grad * Pi / 180);
         return 1 / (2 * Pi * std::sqrt(s * s - 0.66 * 0.66));
@@ -575,7 +584,8 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
     std::snprintf(grenz, sizeof grenz, "%.4f °", std::asin(0.66) / Pi * 180);
     EXPECT_TRUE(
         polarisation.contains(QStringLiteral("jenseits des Grenzwinkels arcsin 0.66 = ") + QString::fromUtf8(grenz)));
-    EXPECT_FALSE(polarisation.contains(QStringLiteral("knapp über dem Grenzwinkel")));
+    for (const Thema& t : alle_seiten())
+        EXPECT_FALSE(klartext(seite(t.name)).contains(QStringLiteral("knapp über dem Grenzwinkel 41"))) << t.name;
 
     // Exercise 7 (b) goes on with the angle (a) found, the solution of 2
     // without a seventh, 4 with the band, 5 with β and the program's check.
@@ -606,13 +616,44 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
     EXPECT_TRUE(loesungen.contains(QString::fromStdString(probe))) << probe;
 }
 
+// The teachers' part stays the teachers': no page of the students' links it
+// or its PDF, and the students' pages do not hold the answers to their own
+// predictions, which the teachers' page has.
+TEST(Buch, TeachersPartIsNotOneClickFromTheStudentsPages)
+{
+    for (const Thema& t : Themen) {
+        const QString html = seite(t.name);
+        EXPECT_FALSE(html.contains(QStringLiteral("Lehrkraefte.html"))) << t.name;
+        EXPECT_FALSE(html.contains(QStringLiteral("lehrkraefte.pdf"))) << t.name;
+    }
+    const QString lehrer = seite("Lehrkraefte");
+    for (const char* blatt : {"Versuche.html", "Aufgaben.html", "Inhalt.html"})
+        EXPECT_TRUE(lehrer.contains(QStringLiteral("href=\"") + QString::fromLatin1(blatt) + '"')) << blatt;
+    // What experiments 1, 6 and 7 let the students find.
+    const std::string gefunden[] = {
+        null_band(133),
+        "dahinter bleibt " + anteil_text(optik_berechnen(Pi / 4, 1.5).R_parallel / 2),
+        "P = 1.0000",
+        "Elliptizität",
+    };
+    for (const std::string& antwort : gefunden) {
+        for (const char* blatt : {"Versuche", "Polarisation"})
+            EXPECT_FALSE(klartext(seite(blatt)).contains(QString::fromStdString(antwort))) << blatt << ": " << antwort;
+        EXPECT_TRUE(klartext(lehrer).contains(QString::fromStdString(antwort))) << antwort;
+    }
+    // The students' sheets hold both experiments of the polarisation window.
+    const QString versuche = klartext(seite("Versuche"));
+    EXPECT_TRUE(versuche.contains(QStringLiteral("Versuch 6: Der Brewster-Winkel im Analysator")));
+    EXPECT_TRUE(versuche.contains(QStringLiteral("Versuch 7: Der Fresnelsche Rhombus (Vertiefung)")));
+}
+
 // Wherever a page writes a percentage beside a fraction, it is that
 // fraction's hundredfold.
 TEST(Buch, Prozent_neben_dem_Anteil)
 {
     static const QRegularExpression paar(QStringLiteral("(−?\\d\\.\\d{4}) \\((−?\\d+\\.\\d{2}) %\\)"));
     int gesehen = 0;
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         for (const auto& m : paar.globalMatch(klartext(seite(t.name)))) {
             const double anteil = m.captured(1).replace(QChar(0x2212), '-').toDouble();
             const double prozent = m.captured(2).replace(QChar(0x2212), '-').toDouble();
@@ -671,9 +712,9 @@ TEST(Buch, Hefte_A4_mit_Seitenzahlen_und_Bildern)
     const QString band = QString::fromStdString(null_band(133));
     EXPECT_FALSE(schueler.contains(band)) << band.toStdString();
     EXPECT_TRUE(lehrer.contains(band)) << band.toStdString();
-    // The book links both.
-    for (const char* heft : Hefte)
-        EXPECT_TRUE(seite("Inhalt").contains(QStringLiteral("href=\"") + QString::fromLatin1(heft) + '"')) << heft;
+    // The book links the students' sheets, the teachers' page their own.
+    EXPECT_TRUE(seite("Inhalt").contains(QStringLiteral("href=\"arbeitsblaetter.pdf\"")));
+    EXPECT_TRUE(seite("Lehrkraefte").contains(QStringLiteral("href=\"lehrkraefte.pdf\"")));
 }
 
 // Every experiment is a sheet of prediction, observation and explanation,
@@ -681,7 +722,9 @@ TEST(Buch, Hefte_A4_mit_Seitenzahlen_und_Bildern)
 TEST(Buch, Arbeitsblaetter_und_Aufgaben_mit_Loesungen)
 {
     const QString versuche = klartext(seite("Versuche"));
-    for (int v = 1; v <= 5; ++v) {
+    const QString beobachtet = klartext(seite("Lehrkraefte"));
+    for (int v = 1; v <= 7; ++v) {
+        EXPECT_TRUE(beobachtet.contains(QStringLiteral("Versuch %1:").arg(v))) << v;
         const QString kopf = QStringLiteral("Versuch %1:").arg(v);
         const qsizetype anfang = versuche.indexOf(kopf);
         ASSERT_GE(anfang, 0) << v;
