@@ -26,14 +26,15 @@ void beschriften(TPanel* panel, const std::string& inhalt)
 
 void THauptform::anzeigen_beschriften(bool sofort_zeigen)
 {
+    const TAnzeigetexte& t = Einstellung.texte;
     const std::pair<TPanel*, std::string> anzeigen[] = {
-        {Panel1, grad_beschriftung(Text_Einfallswinkel)},
-        {Panel2, grad_beschriftung(Text_Brechungswinkel)},
-        {Panel4, Text_R_senkrecht},
-        {Panel5, Text_R_parallel},
-        {Panel7, Text_Reflexionsgrad},
-        {Panel8, Text_Durchlaessigkeit},
-        {Panel9, Text_Summe},
+        {Panel1, grad_beschriftung(t.Text_Einfallswinkel)},
+        {Panel2, grad_beschriftung(t.Text_Brechungswinkel)},
+        {Panel4, t.Text_R_senkrecht},
+        {Panel5, t.Text_R_parallel},
+        {Panel7, t.Text_Reflexionsgrad},
+        {Panel8, t.Text_Durchlaessigkeit},
+        {Panel9, t.Text_Summe},
     };
     for (const auto& [panel, inhalt] : anzeigen) {
         if (sofort_zeigen)
@@ -43,25 +44,22 @@ void THauptform::anzeigen_beschriften(bool sofort_zeigen)
     }
 }
 
-void THauptform::neu_anzeigen()
+void THauptform::neu_anzeigen(const TEingaben& eingaben)
 {
-    neu_berechnen(Hauptform);
+    Einstellung = neu_berechnen(Hauptform, eingaben);
     anzeigen_beschriften(true);
 }
 
 void THauptform::ScrollBar1Change(QObject*)
 {
-    einfallswinkel_aus_position(ScrollBar1->Position());
-    neu_anzeigen();
+    neu_anzeigen(eingaben_aus_positionen(ScrollBar1->Position(), ScrollBar2->Position()));
     bild_beschreiben();
 }
 
 void THauptform::ScrollBar2Change(QObject*)
 {
-    brechzahl_aus_position(ScrollBar2->Position());
-    neu_anzeigen();
-    brechzahltext_bilden(rel_Brechzahl);
-    beschriften(Panel3, Text_Brechzahl);
+    neu_anzeigen(eingaben_aus_positionen(ScrollBar1->Position(), ScrollBar2->Position()));
+    beschriften(Panel3, Einstellung.texte.Text_Brechzahl);
     bild_beschreiben();
 }
 
@@ -73,7 +71,7 @@ void THauptform::ScrollBar2Change(QObject*)
     void THauptform::Handler(QObject*)                                                                                 \
     {                                                                                                                  \
         Schritt;                                                                                                       \
-        szene_zeichnen(*Hauptform);                                                                                    \
+        szene_zeichnen(*Hauptform, Einstellung);                                                                       \
     }
 
 ANSICHTSKNOPF(Button1Click, drehung_erhoehen(Drehung_x, Drehbereich_x))
@@ -94,13 +92,11 @@ ANSICHTSKNOPF(BitBtn2Click, groesse_verringern())
 void THauptform::Neu1Click(QObject*)
 {
     grundeinstellung();
-    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
     // Each assignment runs the scrollbar's handler if the position changes.
     ScrollBar1->setPosition(winkel_startposition());
     ScrollBar2->setPosition(brechzahl_startposition());
-    neu_anzeigen();
-    brechzahltext_bilden(Brechzahl_2);
-    beschriften(Panel3, Text_Brechzahl);
+    neu_anzeigen(starteingaben());
+    beschriften(Panel3, Einstellung.texte.Text_Brechzahl);
     bild_beschreiben();
 }
 

@@ -136,7 +136,7 @@ void THauptform::BildSpeichern1Click(QObject*)
     }
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Einstellung);
     if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
         Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
@@ -144,14 +144,15 @@ void THauptform::BildSpeichern1Click(QObject*)
 
 void THauptform::BildKopieren1Click(QObject*)
 {
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Einstellung);
     QGuiApplication::clipboard()->setImage(Bildpuffer->Bild());
 }
 
 void THauptform::TabelleSpeichern1Click(QObject*)
 {
     const QString titel = QStringLiteral("Tabelle speichern");
-    const QString vorschlag = QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(brechzahl_text(Brechzahl_2)));
+    const QString vorschlag =
+        QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(Einstellung.texte.Text_Brechzahl));
     const QString datei = Dialoge.speichern_unter(titel, vorschlag, QStringLiteral("CSV-Tabellen (*.csv)"),
                                                   QStringLiteral("csv"));
     if (datei.isEmpty()) return;

@@ -449,17 +449,14 @@ void THauptform::FormCreate(QObject*)
     hilfe_.HelpFile = "Hilfe0.hlp";
     Winkel_Einstellfeld->move(ClientWidth() - Winkel_Einstellfeld->width() - 8, 0);
     Reflexionsvermoegen->move(Winkel_Einstellfeld->x() - Reflexionsvermoegen->width(), 0);
-    koeffizienten_berechnen();
-    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
-    anzeigetexte_bilden();
+    Einstellung = einstellung_berechnen(eingaben_aus_positionen(ScrollBar1->Position(), ScrollBar2->Position()));
     // Written before the window is shown: nothing to repaint yet.
     anzeigen_beschriften(false);
-    brechzahltext_bilden(Brechzahl_2);
-    Panel3->setCaption(text(Text_Brechzahl));
+    Panel3->setCaption(text(Einstellung.texte.Text_Brechzahl));
     bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)
 {
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Einstellung);
 }

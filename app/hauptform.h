@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/fenstermasse.h"
+#include "optics/anzeige.h"
 #include "toolkit/fenster.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
@@ -114,7 +115,11 @@ public:
     TPanel* Panel9;
     TPanel* Panel8;
 
-    void neu_anzeigen();
+    // The setting the window shows: its inputs, their optics and the texts.
+    TEinstellung Einstellung{};
+
+    // The optics and the picture for new inputs, then the readouts.
+    void neu_anzeigen(const TEingaben& eingaben);
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);

@@ -42,7 +42,7 @@ void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
     if (brechzahl_position != brechzahl_position_) {
         brechzahl_position_ = brechzahl_position;
         // 901 optics runs: only for a new index, never for a new angle.
-        kurven_ = kurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
+        kurven_ = kurven_berechnen(regler_wert(Brechzahlregler, brechzahl_position));
         ++berechnungen_;
         winkel_position_ = winkel_position;
         beschreibung_setzen();
@@ -63,8 +63,8 @@ QRegion TKurvenflaeche::cursor_region() const
 {
     if (kurven_.werte.empty() || winkel_position_ < 0) return {};
     QRegion region;
-    for (const QRectF& teil : kurven_cursor_bereich(QRectF(rect()), kurven_,
-                                                    winkel_position_ / static_cast<double>(Winkelregler.Teiler), this))
+    for (const QRectF& teil :
+         kurven_cursor_bereich(QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_), this))
         region += teil.toAlignedRect();
     return region;
 }
@@ -74,8 +74,7 @@ QString TKurvenflaeche::cursortext() const
     if (kurven_.werte.empty() || winkel_position_ < 0) return {};
     const TKurvenwert& w = kurven_.werte.at(static_cast<std::size_t>(winkel_position_));
     return QStringLiteral("Einfallswinkel %1: R\u22A5 %2, R\u2225 %3, R %4, T %5")
-        .arg(QString::fromStdString(
-                 grad_beschriftung(winkel_text(winkel_position_ / static_cast<double>(Winkelregler.Teiler)))),
+        .arg(QString::fromStdString(grad_beschriftung(winkel_text(regler_wert(Winkelregler, winkel_position_)))),
              QString::fromStdString(anteil_text(w.R_senkrecht)), QString::fromStdString(anteil_text(w.R_parallel)),
              QString::fromStdString(anteil_text(w.Reflexionsgrad)),
              QString::fromStdString(anteil_text(w.Durchlaessigkeit)));
@@ -110,7 +109,7 @@ void TKurvenflaeche::paintEvent(QPaintEvent*)
         hintergrund_brechzahl_ = brechzahl_position_;
     }
     maler.drawImage(0, 0, hintergrund_);
-    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_));
 }
 
 void TKurvenflaeche::winkel_unter(double x)

@@ -1,7 +1,6 @@
 #include "app/befehlszeile.h"
 #include "app/hauptform.h"
 #include "app/programmsymbol.h"
-#include "optics/zustand.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
@@ -30,8 +29,6 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
     qt_uebersetzung_laden(Application);
-
-    startwerte_setzen();
 
     THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);

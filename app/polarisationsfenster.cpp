@@ -208,7 +208,7 @@ void TPhasenflaeche::folgen(int winkel_position, int brechzahl_position)
 {
     if (brechzahl_position != brechzahl_position_) {
         brechzahl_position_ = brechzahl_position;
-        kurven_ = phasenkurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
+        kurven_ = phasenkurven_berechnen(regler_wert(Brechzahlregler, brechzahl_position));
     } else if (winkel_position == winkel_position_) {
         return;
     }
@@ -223,7 +223,7 @@ void TPhasenflaeche::paintEvent(QPaintEvent*)
         maler.fillRect(rect(), Qt::white);
         return;
     }
-    phasenkurven_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    phasenkurven_zeichnen(maler, QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_));
 }
 
 void TPhasenflaeche::mousePressEvent(QMouseEvent* ereignis)
@@ -397,7 +397,7 @@ void TPolarisationsfenster::dunkelste_stellung(int welcher)
 void TPolarisationsfenster::folgen()
 {
     polarisation_ = polarisation_berechnen(winkel_aus_position(winkel_.Position()),
-                                           brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler));
+                                           regler_wert(Brechzahlregler, brechzahl_.Position()));
     Phasenbild->folgen(winkel_.Position(), brechzahl_.Position());
     anzeigen();
     // Set from here (the phase plot) or from the main window: the phases are
@@ -485,10 +485,9 @@ void TPolarisationsfenster::anzeigen()
     zugang_bild_beschreiben(Ellipsen, QStringLiteral("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
                                           .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert),
                                                Werte[0][4]->text(), Werte[1][4]->text()));
-    zugang_bild_beschreiben(Phasenbild,
-                            QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
-                                .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
-                                     grad(winkel_.Position() / static_cast<double>(Winkelregler.Teiler)), gesprochen));
+    zugang_bild_beschreiben(Phasenbild, QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
+                                            .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
+                                                 grad(regler_wert(Winkelregler, winkel_.Position())), gesprochen));
 }
 
 void TPolarisationsfenster::showEvent(QShowEvent* ereignis)

@@ -217,7 +217,7 @@ void TStoffefenster::zeilen_fuellen()
             eintrag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const QString wert = hinaus ? QStringLiteral("1 / %1 = %2").arg(vierstellig(1 / *n), vierstellig(*n))
                                         : vierstellig(*n);
-            const double gitter = naechste_brechzahlposition(*n) / static_cast<double>(Brechzahlregler.Teiler);
+            const double gitter = regler_wert(Brechzahlregler, naechste_brechzahlposition(*n));
             eintrag->setText(
                 QStringLiteral("%1: n = %2 \u2192 %3").arg(uebergang(stoff, hinaus), wert, zweistellig(gitter)));
         }
@@ -243,7 +243,7 @@ void TStoffefenster::gewaehlt()
         meldung_setzen(Eingestellt,
                        QStringLiteral("F\u00FCr %1 ist bei %2 kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
                            .arg(QString::fromUtf8(stoff.Name), wellenlaenge_text(),
-                                zweistellig(stoff_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler))));
+                                zweistellig(regler_wert(Brechzahlregler, stoff_brechzahl_))));
         return;
     }
     const int position = naechste_brechzahlposition(*n);
@@ -252,7 +252,7 @@ void TStoffefenster::gewaehlt()
     // Through the scrollbar, whose change handler recomputes the main window.
     brechzahl_.setPosition(position);
     meldung_setzen(Eingestellt, QStringLiteral("Eingestellt: Rel. Brechzahl %1 (%2 bei %3: n\u00A0=\u00A0%4)")
-                                    .arg(zweistellig(position / static_cast<double>(Brechzahlregler.Teiler)),
+                                    .arg(zweistellig(regler_wert(Brechzahlregler, position)),
                                          uebergang(stoff, eintrag->data(Hinausrolle).toBool()), wellenlaenge_text(),
                                          vierstellig(*n)));
 }
@@ -265,7 +265,7 @@ QString TStoffefenster::wellenlaenge_text() const
 void TStoffefenster::brechzahl_gefolgt()
 {
     const int position = brechzahl_.Position();
-    const double n = position / static_cast<double>(Brechzahlregler.Teiler);
+    const double n = regler_wert(Brechzahlregler, position);
     Brewster->setEnabled(brewsterwinkel(n).has_value());
     Grenzwinkel->setEnabled(grenzwinkel(n).has_value());
     // Set elsewhere (the main window, Reset): the messages name an index
@@ -303,10 +303,9 @@ void TStoffefenster::winkel_einstellen(const QString& name, double grad, int pos
     winkel_position_ = position;
     winkel_brechzahl_ = brechzahl_.Position();
     winkel_.setPosition(position);
-    const double n = winkel_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler);
+    const double n = regler_wert(Brechzahlregler, winkel_brechzahl_);
     // A value and its unit kept on one line.
-    const QString eingestellt = text(
-                                    grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))
+    const QString eingestellt = text(grad_beschriftung(winkel_text(regler_wert(Winkelregler, position))))
                                     .replace(QStringLiteral(" \u00B0"), QStringLiteral("\u00A0\u00B0"));
     meldung_setzen(Winkelmeldung, QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3\u00A0\u00B0, eingestellt %4%5")
                                       .arg(name, zweistellig(n), zweistellig(grad), eingestellt, wie));
@@ -315,7 +314,7 @@ void TStoffefenster::winkel_einstellen(const QString& name, double grad, int pos
 
 void TStoffefenster::brewster_einstellen()
 {
-    const double n = brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler);
+    const double n = regler_wert(Brechzahlregler, brechzahl_.Position());
     if (const std::optional<double> winkel = brewsterwinkel(n)) {
         const double grad = bogen_in_grad(*winkel);
         const int position = std::clamp(regler_position(Winkelregler, grad), Winkelregler.Min, Winkelregler.Max);
@@ -327,7 +326,7 @@ void TStoffefenster::brewster_einstellen()
 void TStoffefenster::grenzwinkel_einstellen()
 {
     const int brechzahl = brechzahl_.Position();
-    const std::optional<double> winkel = grenzwinkel(brechzahl / static_cast<double>(Brechzahlregler.Teiler));
+    const std::optional<double> winkel = grenzwinkel(regler_wert(Brechzahlregler, brechzahl));
     // The nearest grid angle can lie just below the critical angle, where the
     // light is still refracted: the first one the program shows totally
     // reflected is set.

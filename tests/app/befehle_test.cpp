@@ -125,9 +125,9 @@ TEST_F(Befehle, ScrollbarKeysSetTheInputsRecomputeAndRedrawOnce)
         EXPECT_EQ(gezeichnet(), vorher + 1);
         jedes_bild_gezeigt();
     }
-    EXPECT_DOUBLE_EQ(Einfallswinkel_Grad, 1.1);
-    EXPECT_DOUBLE_EQ(Einfallswinkel, 11 * Pi / 1800);
-    EXPECT_DOUBLE_EQ(Brechzahl_2, 2.91);
+    EXPECT_DOUBLE_EQ(form_->Einstellung.eingaben.Einfallswinkel_Grad, 1.1);
+    EXPECT_DOUBLE_EQ(form_->Einstellung.eingaben.Einfallswinkel, 11 * Pi / 1800);
+    EXPECT_DOUBLE_EQ(form_->Einstellung.eingaben.Brechzahl_2, 2.91);
     // At an end, the key changes nothing and runs no handler.
     int vorher = gezeichnet();
     QTest::keyClick(form_->ScrollBar2, Qt::Key_PageUp);
@@ -139,13 +139,13 @@ TEST_F(Befehle, ScrollbarKeysSetTheInputsRecomputeAndRedrawOnce)
 TEST_F(Befehle, AngleExtremesAndEqualIndices)
 {
     form_->ScrollBar1->setPosition(900);
-    EXPECT_EQ(Einfallswinkel_Grad, 90.0);
-    EXPECT_EQ(Einfallswinkel, 900 * Pi / 1800);
+    EXPECT_EQ(form_->Einstellung.eingaben.Einfallswinkel_Grad, 90.0);
+    EXPECT_EQ(form_->Einstellung.eingaben.Einfallswinkel, 900 * Pi / 1800);
     form_->ScrollBar1->setPosition(0);
-    EXPECT_EQ(Einfallswinkel_Grad, 0.0);
-    EXPECT_EQ(Einfallswinkel, 0.0);
+    EXPECT_EQ(form_->Einstellung.eingaben.Einfallswinkel_Grad, 0.0);
+    EXPECT_EQ(form_->Einstellung.eingaben.Einfallswinkel, 0.0);
     form_->ScrollBar2->setPosition(100);
-    EXPECT_EQ(Brechzahl_2, 1.0);
+    EXPECT_EQ(form_->Einstellung.eingaben.Brechzahl_2, 1.0);
     EXPECT_EQ(caption(form_->Panel3), "1.00");
     // Total reflection: index 0.50 at 45 degrees.
     form_->ScrollBar1->setPosition(450);
