@@ -75,6 +75,8 @@ THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QStringLiteral("LUMIRAX"));
 
+    // Before any Extras window, so that this window follows the model first.
+    connect(&Modell, &TModell::geaendert, this, &THauptform::modell_zeigen);
     menue_erzeugen();
     erzeugung_ = masse(MainMenu1->sizeHint().height());
 
@@ -449,14 +451,13 @@ void THauptform::FormCreate(QObject*)
     hilfe_.HelpFile = "Hilfe0.hlp";
     Winkel_Einstellfeld->move(ClientWidth() - Winkel_Einstellfeld->width() - 8, 0);
     Reflexionsvermoegen->move(Winkel_Einstellfeld->x() - Reflexionsvermoegen->width(), 0);
-    Einstellung = einstellung_berechnen(eingaben_aus_positionen(ScrollBar1->Position(), ScrollBar2->Position()));
     // Written before the window is shown: nothing to repaint yet.
     anzeigen_beschriften(false);
-    Panel3->setCaption(text(Einstellung.texte.Text_Brechzahl));
+    Panel3->setCaption(text(Modell.einstellung().texte.Text_Brechzahl));
     bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)
 {
-    szene_zeichnen(*Hauptform, Einstellung);
+    szene_zeichnen(*Hauptform, Modell.einstellung());
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/fenstermasse.h"
-#include "optics/anzeige.h"
+#include "app/modell.h"
 #include "toolkit/fenster.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
@@ -115,11 +115,11 @@ public:
     TPanel* Panel9;
     TPanel* Panel8;
 
-    // The setting the window shows: its inputs, their optics and the texts.
-    TEinstellung Einstellung{};
+    // What this window and the Extras windows show; the scrollbars set it.
+    TModell Modell;
 
-    // The optics and the picture for new inputs, then the readouts.
-    void neu_anzeigen(const TEingaben& eingaben);
+    // Follows the model: the scrollbars, the picture, then the readouts.
+    void modell_zeigen();
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);

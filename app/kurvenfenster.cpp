@@ -1,9 +1,8 @@
 #include "app/kurvenfenster.h"
 
 #include "app/fensterplatz.h"
-#include "app/winkeltasten.h"
+#include "app/modell.h"
 #include "optics/anzeige.h"
-#include "toolkit/scrollbar.h"
 #include "toolkit/zugang.h"
 
 #include <QHBoxLayout>
@@ -26,7 +25,7 @@ constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::Wi
 
 } // namespace
 
-TKurvenflaeche::TKurvenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(eltern), winkel_(winkel)
+TKurvenflaeche::TKurvenflaeche(TModell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
 {
     setObjectName(QStringLiteral("Kurvenflaeche"));
     setFocusPolicy(Qt::StrongFocus);
@@ -115,8 +114,8 @@ void TKurvenflaeche::paintEvent(QPaintEvent*)
 void TKurvenflaeche::winkel_unter(double x)
 {
     const double grad = winkel_bei(QRectF(rect()), x);
-    // Through the scrollbar, whose change handler redraws the main window.
-    winkel_.setPosition(static_cast<int>(std::lround(grad * Winkelregler.Teiler)));
+    // Through the model, which every window follows.
+    modell_.winkel_setzen(static_cast<int>(std::lround(grad * Winkelregler.Teiler)));
 }
 
 void TKurvenflaeche::mousePressEvent(QMouseEvent* ereignis)
@@ -136,11 +135,11 @@ void TKurvenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 
 void TKurvenflaeche::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (!winkeltaste(*ereignis, winkel_)) QWidget::keyPressEvent(ereignis);
+    if (!modell_.winkeltaste(*ereignis)) QWidget::keyPressEvent(ereignis);
 }
 
-TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung)
-    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Kurvenfenster"));
     setWindowTitle(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
@@ -149,7 +148,7 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
-    Flaeche = new TKurvenflaeche(winkel, this);
+    Flaeche = new TKurvenflaeche(modell, this);
     Hinweis = new QLabel(QStringLiteral("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
                                         "Bild auf/ab, Pos 1 und Ende wirken wie am Rollbalken."),
                          this);
@@ -177,7 +176,7 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 
 void TKurvenfenster::folgen()
 {
-    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    Flaeche->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     // Only while this window is in use; the main window says its own.
     if (isActiveWindow()) Ansage->nach_ruhe([this] { return isActiveWindow() ? Flaeche->cursortext() : QString(); });
 }
@@ -192,11 +191,8 @@ void TKurvenfenster::showEvent(QShowEvent* ereignis)
     }
     // Connected only while shown: a hidden window costs the main window's
     // handlers nothing.
-    if (!winkel_verbindung_)
-        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
-    if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
-    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    if (!verbindung_) verbindung_ = connect(&modell_, &TModell::geaendert, this, &TKurvenfenster::folgen);
+    Flaeche->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     // Opened again, the window starts where the keys act, not on the last
     // button used.
     Flaeche->setFocus(Qt::OtherFocusReason);
@@ -205,9 +201,7 @@ void TKurvenfenster::showEvent(QShowEvent* ereignis)
 
 void TKurvenfenster::hideEvent(QHideEvent* ereignis)
 {
-    disconnect(winkel_verbindung_);
-    disconnect(brechzahl_verbindung_);
-    winkel_verbindung_ = {};
-    brechzahl_verbindung_ = {};
+    disconnect(verbindung_);
+    verbindung_ = {};
     QWidget::hideEvent(ereignis);
 }

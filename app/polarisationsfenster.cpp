@@ -1,7 +1,7 @@
 #include "app/polarisationsfenster.h"
 
 #include "app/fensterplatz.h"
-#include "app/winkeltasten.h"
+#include "app/modell.h"
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
@@ -194,7 +194,7 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
     }
 }
 
-TPhasenflaeche::TPhasenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(eltern), winkel_(winkel)
+TPhasenflaeche::TPhasenflaeche(TModell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
 {
     setObjectName(QStringLiteral("Phasenbild"));
     setFocusPolicy(Qt::StrongFocus);
@@ -234,17 +234,16 @@ void TPhasenflaeche::mousePressEvent(QMouseEvent* ereignis)
     }
     setFocus(Qt::MouseFocusReason);
     const double g = winkel_bei(QRectF(rect()), ereignis->position().x());
-    winkel_.setPosition(static_cast<int>(std::lround(g * Winkelregler.Teiler)));
+    modell_.winkel_setzen(static_cast<int>(std::lround(g * Winkelregler.Teiler)));
 }
 
 void TPhasenflaeche::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (!winkeltaste(*ereignis, winkel_)) QWidget::keyPressEvent(ereignis);
+    if (!modell_.winkeltaste(*ereignis)) QWidget::keyPressEvent(ereignis);
 }
 
-TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
-                                             TSkalierung skalierung)
-    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Polarisationsfenster"));
     setWindowTitle(QStringLiteral("Polarisation"));
@@ -326,7 +325,7 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     tabelle->addWidget(Phasen, 3, 0, 1, 6);
 
     Ellipsen = new TEllipsenbild(this);
-    Phasenbild = new TPhasenflaeche(winkel, this);
+    Phasenbild = new TPhasenflaeche(modell, this);
 
     Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
@@ -396,9 +395,9 @@ void TPolarisationsfenster::dunkelste_stellung(int welcher)
 
 void TPolarisationsfenster::folgen()
 {
-    polarisation_ = polarisation_berechnen(winkel_aus_position(winkel_.Position()),
-                                           regler_wert(Brechzahlregler, brechzahl_.Position()));
-    Phasenbild->folgen(winkel_.Position(), brechzahl_.Position());
+    polarisation_ = polarisation_berechnen(winkel_aus_position(modell_.winkel_position()),
+                                           regler_wert(Brechzahlregler, modell_.brechzahl_position()));
+    Phasenbild->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     anzeigen();
     // Set from here (the phase plot) or from the main window: the phases are
     // what this window adds.
@@ -485,9 +484,10 @@ void TPolarisationsfenster::anzeigen()
     zugang_bild_beschreiben(Ellipsen, QStringLiteral("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
                                           .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert),
                                                Werte[0][4]->text(), Werte[1][4]->text()));
-    zugang_bild_beschreiben(Phasenbild, QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
-                                            .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
-                                                 grad(regler_wert(Winkelregler, winkel_.Position())), gesprochen));
+    zugang_bild_beschreiben(Phasenbild,
+                            QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
+                                .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
+                                     grad(regler_wert(Winkelregler, modell_.winkel_position())), gesprochen));
 }
 
 void TPolarisationsfenster::showEvent(QShowEvent* ereignis)
@@ -499,19 +499,14 @@ void TPolarisationsfenster::showEvent(QShowEvent* ereignis)
         platziert_ = true;
         neben_platzieren(*this, TSeite::links, skalierung_(16));
     }
-    if (!winkel_verbindung_)
-        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TPolarisationsfenster::folgen);
-    if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TPolarisationsfenster::folgen);
+    if (!verbindung_) verbindung_ = connect(&modell_, &TModell::geaendert, this, &TPolarisationsfenster::folgen);
     folgen();
     QWidget::showEvent(ereignis);
 }
 
 void TPolarisationsfenster::hideEvent(QHideEvent* ereignis)
 {
-    disconnect(winkel_verbindung_);
-    disconnect(brechzahl_verbindung_);
-    winkel_verbindung_ = {};
-    brechzahl_verbindung_ = {};
+    disconnect(verbindung_);
+    verbindung_ = {};
     QWidget::hideEvent(ereignis);
 }

@@ -143,7 +143,7 @@ void THauptform::zugangstexte_setzen()
 void THauptform::bild_beschreiben()
 {
     auto t = [](const std::string& s) { return QString::fromStdString(s); };
-    const TOptik& o = Einstellung.optik;
+    const TOptik& o = Modell.einstellung().optik;
     QString weg;
     if (o.rel_Brechzahl == 1.0)
         weg = QStringLiteral("Sie geht ungebrochen hindurch.");
@@ -163,6 +163,6 @@ void THauptform::bild_beschreiben()
         QStringLiteral("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfl\u00E4che zu einem "
                        "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchl\u00E4ssigkeit %5. %6 Zu sehen "
                        "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
-            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Einstellung.texte.Text_Reflexionsgrad),
-                 t(Einstellung.texte.Text_Durchlaessigkeit), amplituden));
+            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Modell.einstellung().texte.Text_Reflexionsgrad),
+                 t(Modell.einstellung().texte.Text_Durchlaessigkeit), amplituden));
 }

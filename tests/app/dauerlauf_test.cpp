@@ -275,7 +275,7 @@ protected:
     // Cheap checks, after every action.
     void zustand_pruefen()
     {
-        const TEinstellung& e = form_->Einstellung;
+        const TEinstellung& e = form_->Modell.einstellung();
         const double werte[] = {e.eingaben.Einfallswinkel_Grad,
                                 e.eingaben.Einfallswinkel,
                                 e.eingaben.Brechzahl_2,
@@ -391,7 +391,7 @@ protected:
         vergleich_.Canvas().Brush = Bildpuffer->Canvas().Brush;
         TBitmap* const bitmap = Bildpuffer;
         Bildpuffer = &vergleich_;
-        szene_zeichnen(ohne_fenster_, form_->Einstellung);
+        szene_zeichnen(ohne_fenster_, form_->Modell.einstellung());
         Bildpuffer = bitmap;
         const QImage& ganz = vergleich_.Bild();
         const QImage& bild = Bildpuffer->Bild();

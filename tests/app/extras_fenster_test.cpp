@@ -425,9 +425,9 @@ TEST_F(Extrafenster, BrewsterSetsTheNearestTenthCriticalTheFirstTenthTotallyRefl
         EXPECT_EQ(caption(form_->Panel1), grad_beschriftung(winkel_text(f.position / 10.0)));
         if (knopf == s->Grenzwinkel) {
             // The main window shows total reflection there, and one tenth below not.
-            EXPECT_TRUE(form_->Einstellung.optik.totalreflexion);
+            EXPECT_TRUE(form_->Modell.einstellung().optik.totalreflexion);
             form_->ScrollBar1->setPosition(f.position - 1);
-            EXPECT_FALSE(form_->Einstellung.optik.totalreflexion);
+            EXPECT_FALSE(form_->Modell.einstellung().optik.totalreflexion);
         }
     }
     // An angle set elsewhere: the message spoke of another one.
