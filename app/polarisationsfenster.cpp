@@ -509,7 +509,7 @@ void TPolarisationsfenster::anzeigen()
                           phase(*polarisation_.phasendifferenz));
         // At normal incidence both directions are alike; the 180° come from
         // the reference directions alone.
-        if (winkel_.Position() == Winkelregler.Min)
+        if (modell_.winkel_position() == Winkelregler.Min)
             phasen += QStringLiteral(
                 " (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide "
                 "Schwingungsrichtungen werden gleich reflektiert)");

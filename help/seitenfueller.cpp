@@ -697,7 +697,7 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                                                                       1);
                                 einstellen(winkel, a[0]);
                                 return "Bei " + grad_beschriftung(winkel) + " zeigt <b>Ausfall:</b> " +
-                                       grad_beschriftung(Text_Brechungswinkel);
+                                       grad_beschriftung(Hier.texte.Text_Brechungswinkel);
                             }};
     p["sin_grenz"] = {1, [](const Argumente& a) {
                           const auto g = grenzwinkel(brechzahl_von(a[0]));
