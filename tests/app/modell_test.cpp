@@ -49,10 +49,9 @@ TEST(Modell, PlotKeysStepTheAngleAsItsScrollbarDoes)
         int von, nach;
     };
     const Fall faelle[] = {
-        {Qt::Key_Right, 450, 451}, {Qt::Key_Down, 450, 451},     {Qt::Key_Left, 450, 449},
-        {Qt::Key_Up, 450, 449},    {Qt::Key_PageDown, 450, 460}, {Qt::Key_PageUp, 450, 440},
-        {Qt::Key_Home, 450, 0},    {Qt::Key_End, 450, 900},      {Qt::Key_PageDown, 895, 900},
-        {Qt::Key_Left, 0, 0},
+        {Qt::Key_Right, 450, 451},    {Qt::Key_Down, 450, 451},   {Qt::Key_Left, 450, 449}, {Qt::Key_Up, 450, 449},
+        {Qt::Key_PageDown, 450, 460}, {Qt::Key_PageUp, 450, 440}, {Qt::Key_Home, 450, 0},   {Qt::Key_End, 450, 900},
+        {Qt::Key_PageDown, 895, 900}, {Qt::Key_Left, 0, 0},
     };
     for (const Fall& f : faelle) {
         TModell modell;
