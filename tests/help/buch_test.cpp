@@ -64,7 +64,7 @@ std::vector<Thema> alle_seiten()
 }
 
 // The handouts the build prints: the students' sheets and the teachers' part.
-const char* const Hefte[] = {"arbeitsblaetter.pdf", "lehrkraefte.pdf"};
+const char* const Hefte[] = {"arbeitsblaetter.pdf", "lehrkraefte.pdf", "buch.pdf"};
 
 QString buchordner()
 {
@@ -279,7 +279,7 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         {"Grenzfaelle", "1.50 (Glas) " + anzeigen(0, 150).R + " (" + prozent(anzeigen(0, 150).R) + ") " +
                             anzeigen(0, 150).T + " (" + prozent(anzeigen(0, 150).T) + ")"},
         {"Grenzfaelle", "Brewster-Winkel liegt bei " + grad(std::atan(3.01))},
-        {"Brewster", "bei allen Winkeln " + null_band(150) + ":"},
+        {"Rechnung", "n = 1.70 (schweres Flintglas) " + null_band(170) + " den Wert 0.0000"},
         {"Lehrkraefte", "zeigt " + null_band(133) + " den Wert " + anzeigen(531, 133).Rp},
         {"Lehrkraefte", "αG = " + grad(std::asin(0.67))},
     };
@@ -712,6 +712,74 @@ TEST(Buch, Hefte_A4_mit_Seitenzahlen_und_Bildern)
     // The book links the students' sheets, the teachers' page their own.
     EXPECT_TRUE(seite("Inhalt").contains(QStringLiteral("href=\"arbeitsblaetter.pdf\"")));
     EXPECT_TRUE(seite("Lehrkraefte").contains(QStringLiteral("href=\"lehrkraefte.pdf\"")));
+}
+
+// The handouts as a teacher prints them: a header on every page (on the
+// worksheets with a field for name, class and date), every experiment on a
+// sheet of its own and whole, no exercise torn from its heading, no link to a
+// file printed as if it could be followed, and the whole book as one PDF.
+TEST(Buch, HandoutsPrintedAsATeacherPrintsThem)
+{
+    const QDir ordner(buchordner());
+    const auto seiten = [&](const char* heft) {
+        return poppler(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), ordner.filePath(QString::fromLatin1(heft)), QStringLiteral("-")})
+            .split('\f', Qt::SkipEmptyParts);
+    };
+    const struct {
+        const char* heft;
+        const char* titel;
+    } hefte[] = {{"arbeitsblaetter.pdf", "Arbeitsblätter"},
+                 {"lehrkraefte.pdf", "Für Lehrkräfte"},
+                 {"buch.pdf", "Das Buch"}};
+    for (const auto& h : hefte) {
+        const QStringList blaetter = seiten(h.heft);
+        ASSERT_GE(blaetter.size(), 2) << h.heft;
+        for (int s = 0; s < blaetter.size(); ++s) {
+            const QString erste = blaetter[s].trimmed().section('\n', 0, 0);
+            EXPECT_TRUE(erste.startsWith(QStringLiteral("LUMIRAX – ") + QString::fromUtf8(h.titel)))
+                << h.heft << " page " << s + 1 << ": " << erste.toStdString();
+            const bool feld = erste.contains(QStringLiteral("Name:")) && erste.contains(QStringLiteral("Klasse:")) &&
+                              erste.contains(QStringLiteral("Datum:"));
+            EXPECT_EQ(feld, std::string(h.heft) == "arbeitsblaetter.pdf") << h.heft << " page " << s + 1;
+            EXPECT_FALSE(blaetter[s].contains(QStringLiteral("(PDF)"))) << h.heft << " page " << s + 1;
+        }
+    }
+    // Each experiment begins a sheet and ends on it, its explanation with it.
+    const QStringList blaetter = seiten("arbeitsblaetter.pdf");
+    for (int v = 1; v <= 7; ++v) {
+        const QString kopf = QStringLiteral("Versuch %1:").arg(v);
+        int gefunden = 0;
+        for (const QString& blatt : blaetter) {
+            if (!blatt.contains(kopf)) continue;
+            ++gefunden;
+            const QString oben = blatt.trimmed().section('\n', 1).trimmed();
+            EXPECT_TRUE(oben.startsWith(kopf)) << kopf.toStdString();
+            EXPECT_TRUE(blatt.contains(QStringLiteral("Erklären:"))) << kopf.toStdString();
+        }
+        EXPECT_EQ(gefunden, 1) << kopf.toStdString();
+    }
+    // An exercise's heading and its question's start share a page.
+    for (int a = 1; a <= 7; ++a) {
+        const QString kopf = QStringLiteral("Aufgabe %1:").arg(a);
+        for (const QString& blatt : blaetter)
+            if (blatt.contains(kopf)) {
+                const QString danach = blatt.mid(blatt.indexOf(kopf)).simplified();
+                EXPECT_GT(danach.size(), kopf.size() + 120) << kopf.toStdString();
+            }
+    }
+    // A reference to another page says where in the book it is.
+    EXPECT_TRUE(blaetter.join(' ').contains(QStringLiteral("(im Buch: Brewster-Winkel)")));
+    // The whole book: every page of the reading order, not the teachers'.
+    // The PDF's fonts join "fl" and "fi" into one glyph.
+    const QString buch = seiten("buch.pdf")
+                             .join(' ')
+                             .replace(QChar(0xFB02), QStringLiteral("fl"))
+                             .replace(QChar(0xFB01), QStringLiteral("fi"))
+                             .simplified();
+    for (const Thema& t : Themen) EXPECT_TRUE(buch.contains(QString::fromUtf8(t.titel))) << t.name;
+    EXPECT_FALSE(buch.contains(QStringLiteral("Für Lehrkräfte: Beobachtungen und Lösungen")));
+    for (int brechzahl : {133, 150}) EXPECT_FALSE(buch.contains(QString::fromStdString(null_band(brechzahl))));
 }
 
 // Every experiment is a sheet of prediction, observation and explanation,
