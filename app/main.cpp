@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
-    qt_uebersetzung_laden(Application);
+    sprache_anwenden(Application);
 
     startwerte_setzen();
 

@@ -216,6 +216,6 @@ bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)
     }
     int nummer = 0;
     if (ausgabe_schreiben(QFile::encodeName(ziel), schreiben, Oeffnen::sofort, nummer)) return true;
-    fehler = ursache_deutsch(nummer);
+    fehler = ursache_text(nummer);
     return false;
 }

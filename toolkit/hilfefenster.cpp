@@ -77,7 +77,7 @@ QString seite_pruefen(const QString& pfad)
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return QStringLiteral("Die Hilfeseite \u201E%1\u201C kann nicht gelesen werden: %2.")
-            .arg(name, ursache_deutsch(errno));
+            .arg(name, ursache_text(errno));
     ::close(fd);
     return {};
 }
