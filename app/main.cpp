@@ -11,8 +11,17 @@
 
 #include <optional>
 
+#ifdef _WIN32
+#include "app/windowsstart.h"
+
+#include <QDir>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    konsole_anbinden();
+#endif
     if (std::optional<int> auskunft = auskunft_geben(argc, argv)) return *auskunft;
     // One pixel of the program is one pixel of the screen: the layout scales
     // itself by the screen's resolution, and the picture stays sharp.
@@ -30,6 +39,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
     sprache_anwenden(Application);
+#ifdef _WIN32
+    // Beside Qt's own, where its offscreen platform (the export) reads them too.
+    schriften_laden(QDir(TAnwendung::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts")));
+#endif
 
     startwerte_setzen();
 

@@ -102,6 +102,7 @@ int sprache_nehmen(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     standardkanaele_sichern();
+    argv = argumente_utf8(argc, argv);
     if (const int status = sprache_nehmen(argc, argv)) return status;
     if (argc < 2) {
         melden("lumirax-export", "missing command (" + befehlsliste() + "); try --help");

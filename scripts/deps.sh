@@ -2,14 +2,16 @@
 # Installs the Debian packages of scripts/packages.txt that are missing:
 # scripts/deps.sh run   what building and starting the programs needs;
 # scripts/deps.sh       everything, also for the tests, and the German locale
-#                       the number-format test runs under.
+#                       the number-format test runs under;
+# scripts/deps.sh web   what the browser build and its test need (scripts/web.sh).
 # Needs root or a working sudo; without either it names what is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 case "${1:-test}" in
   run) listen=' run ' ;;
   test) listen=' run test ' ;;
-  *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
+  web) listen=' run web ' ;;
+  *) echo "usage: scripts/deps.sh [run|test|web]" >&2; exit 2 ;;
 esac
 wanted=()
 liste=

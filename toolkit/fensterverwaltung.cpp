@@ -1,5 +1,15 @@
 #include "toolkit/fensterverwaltung.h"
 
+#ifdef _WIN32
+
+// Windows has no X11 to ask (fensterverwaltung.h).
+bool fensterverwaltung_laeuft()
+{
+    return false;
+}
+
+#else
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -51,3 +61,5 @@ bool fensterverwaltung_laeuft()
     }
     return false;
 }
+
+#endif

@@ -1,0 +1,45 @@
+#include "app/windowsstart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+
+#include <cstdio>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+
+// True when the handle already leads somewhere (a file, a pipe, a console).
+bool umgeleitet(DWORD welcher)
+{
+    const HANDLE griff = GetStdHandle(welcher);
+    return griff != nullptr && griff != INVALID_HANDLE_VALUE && GetFileType(griff) != FILE_TYPE_UNKNOWN;
+}
+
+} // namespace
+
+void konsole_anbinden()
+{
+    const bool aus = umgeleitet(STD_OUTPUT_HANDLE);
+    const bool fehler = umgeleitet(STD_ERROR_HANDLE);
+    if (aus && fehler) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!aus) std::freopen("CONOUT$", "w", stdout);
+    if (!fehler) std::freopen("CONOUT$", "w", stderr);
+}
+
+void schriften_laden(const QString& ordner)
+{
+    const QDir schriften(ordner);
+    for (const QString& datei : schriften.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(schriften.filePath(datei));
+    // The size Qt gives its menus on Linux without a desktop's settings.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}

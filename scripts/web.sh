@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The browser build: installs what it needs (scripts/deps.sh web), builds Qt for
+# WebAssembly once from Debian's qt6-base source (scripts/qt-fremd.sh, cached),
+# builds the window program with it and writes the site to build-web/site/ and
+# build-web/lumirax-web.zip.
+#   bash scripts/web.sh            build the site
+#   bash scripts/web.sh --serve    build it and serve it on 127.0.0.1:8080
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+serve=false
+for a in "$@"; do
+  case "$a" in
+    --serve) serve=true ;;
+    *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
+  esac
+done
+bash "$root/scripts/deps.sh" web
+
+# Qt 6.4 looks for emscripten in an emsdk's layout: the root named in
+# $EMSDK/.emscripten, relative to $EMSDK, with emcc in it. Debian's sits in
+# /usr/share/emscripten with its own configuration, so a stand-in folder gives
+# Qt that layout over Debian's tools; emcc itself still reads Debian's.
+em_version=$(cat /usr/share/emscripten/emscripten-version.txt)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/lumirax
+emsdk=$cache/emsdk-$em_version
+if [ ! -x "$emsdk/upstream/emscripten/emcc" ]; then
+  mkdir -p "$emsdk/upstream/emscripten"
+  echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
+  for werkzeug in emcc em++ emar emranlib em-config; do
+    ln -sf "/usr/bin/$werkzeug" "$emsdk/upstream/emscripten/$werkzeug"
+  done
+  ln -sfn /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
+  ln -sf /usr/share/emscripten/emscripten-version.txt "$emsdk/upstream/emscripten/emscripten-version.txt"
+fi
+export EMSDK=$emsdk
+# emscripten's JavaScript tools load acorn and friends from Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+# Debian's tarball leaves SQLite out; the browser build has no threads.
+qt_wasm=$(LUMIRAX_QT_JOBS=${LUMIRAX_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}} \
+  bash "$root/scripts/qt-fremd.sh" wasm "emscripten-$em_version" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
+  -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF -DFEATURE_sql_sqlite=OFF | tail -n 1)
+echo "Qt for WebAssembly: $qt_wasm"
