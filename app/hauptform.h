@@ -183,6 +183,7 @@ private:
     void menue_erzeugen();
     void extras_erzeugen();
     void sprachmenue_erzeugen();
+    void beschriftungen_einpassen();
     void bild_menue_erzeugen();
     void winkel_einstellfeld_erzeugen();
     void reflexionsvermoegen_erzeugen();
