@@ -147,20 +147,19 @@ void zeigen(QWidget* fenster)
 
 void THauptform::Kurven1Click(QObject*)
 {
-    if (Kurvenfenster == nullptr) Kurvenfenster = new TKurvenfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Kurvenfenster == nullptr) Kurvenfenster = new TKurvenfenster(this, Modell, Skalierung);
     zeigen(Kurvenfenster);
 }
 
 void THauptform::Stoffe1Click(QObject*)
 {
-    if (Stoffefenster == nullptr) Stoffefenster = new TStoffefenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Stoffefenster == nullptr) Stoffefenster = new TStoffefenster(this, Modell, Skalierung);
     zeigen(Stoffefenster);
 }
 
 void THauptform::Polarisation1Click(QObject*)
 {
-    if (Polarisationsfenster == nullptr)
-        Polarisationsfenster = new TPolarisationsfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Polarisationsfenster == nullptr) Polarisationsfenster = new TPolarisationsfenster(this, Modell, Skalierung);
     zeigen(Polarisationsfenster);
 }
 
@@ -180,7 +179,7 @@ void THauptform::BildSpeichern1Click(QObject*)
     }
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Modell.einstellung());
     if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
         Dialoge.fehler_melden(titel, tr("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
@@ -188,14 +187,15 @@ void THauptform::BildSpeichern1Click(QObject*)
 
 void THauptform::BildKopieren1Click(QObject*)
 {
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Modell.einstellung());
     QGuiApplication::clipboard()->setImage(Bildpuffer->Bild());
 }
 
 void THauptform::TabelleSpeichern1Click(QObject*)
 {
     const QString titel = tr("Tabelle speichern");
-    const QString vorschlag = QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(brechzahl_text(Brechzahl_2)));
+    const QString vorschlag =
+        QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(Modell.einstellung().texte.Text_Brechzahl));
     const QString datei = Dialoge.speichern_unter(titel, vorschlag, tr("CSV-Tabellen (*.csv)"), QStringLiteral("csv"));
     if (datei.isEmpty()) return;
     std::vector<int> winkel;

@@ -35,7 +35,7 @@ QString text(const std::string& s)
 // Range and steps of a scrollbar in the unit of its value.
 QString reglerbeschreibung(const TRegler& regler, const QString& einheit, int stellen)
 {
-    auto zahl = [&](int position) { return text(zahl_formatieren(position / double(regler.Teiler), 1, stellen)); };
+    auto zahl = [&](int position) { return text(zahl_formatieren(regler_wert(regler, position), 1, stellen)); };
     return THauptform::tr("%1 bis %2%5, in Schritten von %3, Bild auf und ab %4")
         .arg(zahl(regler.Min), zahl(regler.Max), zahl(regler.SmallChange), zahl(regler.LargeChange), einheit);
 }
@@ -141,22 +141,24 @@ void THauptform::zugangstexte_setzen()
 void THauptform::bild_beschreiben()
 {
     auto t = [](const std::string& s) { return QString::fromStdString(s); };
+    const TOptik& o = Modell.einstellung().optik;
     QString weg;
-    if (rel_Brechzahl == 1.0)
+    if (o.rel_Brechzahl == 1.0)
         weg = tr("Sie geht ungebrochen hindurch.");
-    else if (Brechungswinkel >= Pi_halbe)
+    else if (o.totalreflexion)
         weg = tr("Sie wird total reflektiert.");
     else
         weg = tr("Sie wird teilweise reflektiert und unter dem Brechungswinkel %1 gebrochen.").arg(Panel2->Caption());
     // The arrows' lengths as numbers: the amplitudes of the reflected and the
     // transmitted field, senkrecht and parallel to the plane of incidence.
     const QString amplituden = tr("Feldamplituden: reflektiert r⊥ %1, r∥ %2; durchgelassen t⊥ %3, t∥ %4.")
-                                   .arg(t(anteil_text(r_senkrecht)), t(anteil_text(r_parallel)),
-                                        t(anteil_text(t_senkrecht)), t(anteil_text(t_parallel)));
+                                   .arg(t(anteil_text(o.r_senkrecht)), t(anteil_text(o.r_parallel)),
+                                        t(anteil_text(o.t_senkrecht)), t(anteil_text(o.t_parallel)));
     zugang_bild_beschreiben(
-        Zeichenflaeche, tr("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfläche zu einem "
-                           "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchlässigkeit %5. %6 Zu sehen "
-                           "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
-                            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Text_Reflexionsgrad),
-                                 t(Text_Durchlaessigkeit), amplituden));
+        Zeichenflaeche,
+        tr("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfläche zu einem "
+           "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchlässigkeit %5. %6 Zu sehen "
+           "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
+            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Modell.einstellung().texte.Text_Reflexionsgrad),
+                 t(Modell.einstellung().texte.Text_Durchlaessigkeit), amplituden));
 }

@@ -170,14 +170,13 @@ int kurven_ausgeben(int argc, char** argv)
     QGuiApplication anwendung(qt_argc, qt_argv);
     sprache_anwenden(anwendung);
 
-    startwerte_setzen();
-    brechzahl_aus_position(*auftrag.brechzahl_position);
-    const TKurven kurven = auftrag.phasen ? TKurven{} : kurven_berechnen(Brechzahl_2);
-    const TPhasenkurven phasen = auftrag.phasen ? phasenkurven_berechnen(Brechzahl_2) : TPhasenkurven{};
+    const double brechzahl_2 = regler_wert(Brechzahlregler, *auftrag.brechzahl_position);
+    const TKurven kurven = auftrag.phasen ? TKurven{} : kurven_berechnen(brechzahl_2);
+    const TPhasenkurven phasen = auftrag.phasen ? phasenkurven_berechnen(brechzahl_2) : TPhasenkurven{};
     const QRectF flaeche(0, 0, static_cast<double>(auftrag.breite), static_cast<double>(auftrag.hoehe));
 
     std::optional<double> cursor;
-    if (auftrag.winkel_position) cursor = *auftrag.winkel_position / static_cast<double>(Winkelregler.Teiler);
+    if (auftrag.winkel_position) cursor = regler_wert(Winkelregler, *auftrag.winkel_position);
     const auto zeichnen = [&](QPainter& maler) {
         if (auftrag.phasen)
             phasenkurven_zeichnen(maler, flaeche, phasen, cursor);
@@ -198,7 +197,7 @@ int kurven_ausgeben(int argc, char** argv)
                                     ? QT_TRANSLATE_NOOP("Kurvenbild", "LUMIRAX: r und t, Rel. Brechzahl %1")
                                     : QT_TRANSLATE_NOOP("Kurvenbild", "LUMIRAX: R und T, Rel. Brechzahl %1");
             svg.setTitle(QCoreApplication::translate("Kurvenbild", titel)
-                             .arg(QString::fromStdString(brechzahl_text(Brechzahl_2))));
+                             .arg(QString::fromStdString(brechzahl_text(brechzahl_2))));
             QPainter maler;
             if (!maler.begin(&svg)) return false;
             zeichnen(maler);
