@@ -54,6 +54,7 @@ constexpr TSeite Seiten[] = {
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
     {"Aufgaben", "Aufgaben"},
+    {"Formeln", "Formelsammlung"},
     {"Glossar", "Glossar"},
     {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
@@ -666,6 +667,46 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                           return grad_beschriftung(zahl_formatieren(w, 1, 1));
                       }};
     p["Rp_halb"] = an_der_einstellung([] { return anteil_text(Hier.optik.R_parallel / 2); });
+    // A sample measurement: the reflectivities to three decimals, as a
+    // school's photodiode gives them.
+    p["R3s"] = an_der_einstellung([] { return zahl_formatieren(Hier.optik.R_senkrecht, 1, 3); });
+    p["R3p"] = an_der_einstellung([] { return zahl_formatieren(Hier.optik.R_parallel, 1, 3); });
+    // Stokes' relations: the way back from the second medium at the
+    // refraction angle, with the exact index 1 / n, off the index grid.
+    p["stokes_r_rueck"] = {2, [](const Argumente& a) {
+                               const double n = brechzahl_von(a[1]);
+                               const double b = std::asin(std::sin(grad_in_bogen(zahl(a[0]))) / n);
+                               return zahl_text(optik_berechnen(b, 1 / n).r_senkrecht, 4);
+                           }};
+    p["stokes_tt"] = {2, [](const Argumente& a) {
+                          const double n = brechzahl_von(a[1]);
+                          const double alpha = grad_in_bogen(zahl(a[0]));
+                          const double b = std::asin(std::sin(alpha) / n);
+                          return zahl_text(optik_berechnen(alpha, n).t_senkrecht *
+                                               optik_berechnen(b, 1 / n).t_senkrecht,
+                                           4);
+                      }};
+    p["stokes_eins"] = {2, [](const Argumente& a) {
+                            const double r =
+                                optik_berechnen(grad_in_bogen(zahl(a[0])), brechzahl_von(a[1])).r_senkrecht;
+                            return zahl_text(1 - r * r, 4);
+                        }};
+    // r⊥ from a layer of index n1 into a medium of index n2 (both against
+    // air), off the grid.
+    p["rs_aus"] = {3, [](const Argumente& a) {
+                       return zahl_text(optik_berechnen(grad_in_bogen(zahl(a[0])), zahl(a[1]) / zahl(a[2])).r_senkrecht,
+                                        4);
+                   }};
+    // A quarter-wave layer of index n_s on glass n_g at normal incidence:
+    // both surfaces' amplitudes with the layer's half-wave round trip and
+    // all its multiple reflections, r = (r1 − r2) / (1 − r1 r2).
+    p["entspiegelt"] = {2, [](const Argumente& a) {
+                            const double r1 = optik_berechnen(0, zahl(a[0])).r_senkrecht;
+                            const double r2 = optik_berechnen(0, zahl(a[1]) / zahl(a[0])).r_senkrecht;
+                            const double r = (r1 - r2) / (1 - r1 * r2);
+                            return anteil_text(r * r);
+                        }};
+    p["wurzel"] = {1, [](const Argumente& a) { return zahl_formatieren(std::sqrt(zahl(a[0])), 1, 2); }};
     p["Rp_gleich2"] = {3, [](const Argumente& a) {
                            const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), a[2] == "1");
                            return grad_beschriftung(zahl_formatieren(w, 1, 2));

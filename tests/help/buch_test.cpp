@@ -48,6 +48,7 @@ const Thema Themen[] = {
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
     {"Aufgaben", "Aufgaben"},
+    {"Formeln", "Formelsammlung"},
     {"Glossar", "Glossar"},
     {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
@@ -747,7 +748,7 @@ TEST(Buch, HandoutsPrintedAsATeacherPrintsThem)
     }
     // Each experiment begins a sheet and ends on it, its explanation with it.
     const QStringList blaetter = seiten("arbeitsblaetter.pdf");
-    for (int v = 1; v <= 7; ++v) {
+    for (int v = 1; v <= 8; ++v) {
         const QString kopf = QStringLiteral("Versuch %1:").arg(v);
         int gefunden = 0;
         for (const QString& blatt : blaetter) {
@@ -782,13 +783,73 @@ TEST(Buch, HandoutsPrintedAsATeacherPrintsThem)
     for (int brechzahl : {133, 150}) EXPECT_FALSE(buch.contains(QString::fromStdString(null_band(brechzahl))));
 }
 
+// What a lesson needs beyond the pages' physics: the concept questions with
+// their answers in the teachers' part only, Stokes' relations and the
+// anti-reflection coating worked out, a sample measurement, the levels and
+// the plan, each number against a calculation of the test's own.
+TEST(Buch, LessonMaterialWithItsNumbers)
+{
+    const QString aufgaben = klartext(seite("Aufgaben"));
+    const QString lehrer = klartext(seite("Lehrkraefte"));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Verständnisfragen")));
+    EXPECT_TRUE(
+        aufgaben.contains(QStringLiteral("Ist die Spiegelung einer Glasscheibe unter diesem Winkel also dunkel?")));
+    EXPECT_TRUE(lehrer.contains(QStringLiteral("Antworten auf die Verständnisfragen")));
+    const Anzeigen brewster_glas = anzeigen(563, 150);
+    EXPECT_TRUE(lehrer.contains(QString::fromStdString("sind es R = " + brewster_glas.R)));
+    EXPECT_FALSE(aufgaben.contains(QStringLiteral("Antworten")));
+
+    // Stokes at 45° into glass and back at β with 1 / 1.50.
+    const double a = Pi / 4, b = std::asin(std::sin(a) / 1.5);
+    const double r = (std::cos(a) - 1.5 * std::cos(b)) / (std::cos(a) + 1.5 * std::cos(b));
+    const double r_rueck = (std::cos(b) - std::cos(a) / 1.5) / (std::cos(b) + std::cos(a) / 1.5);
+    const double t = 2 * std::cos(a) / (std::cos(a) + 1.5 * std::cos(b));
+    const double t_rueck = 2 * std::cos(b) / (std::cos(b) + std::cos(a) / 1.5);
+    EXPECT_NEAR(r_rueck, -r, 1e-12);
+    EXPECT_NEAR(t * t_rueck, 1 - r * r, 1e-12);
+    const QString amplituden = klartext(seite("Amplituden"));
+    const std::string stokes = "r′⊥ = " + zahl(r_rueck, 4) + "; t⊥ · t′⊥ = " + zahl(t * t_rueck, 4) +
+                               " und 1 − r⊥2 = " + zahl(1 - r * r, 4);
+    EXPECT_TRUE(amplituden.contains(QString::fromStdString(stokes))) << stokes;
+    // A quarter-wave layer of 1.38 on 1.50: R = ((n_g − n_s²) / (n_g + n_s²))².
+    const double ar = std::pow((1.5 - 1.38 * 1.38) / (1.5 + 1.38 * 1.38), 2);
+    const std::string entspiegelt = "Reflexionsgrad von nur " + zahl(ar, 4) + " (" + zahl(ar * 100, 2) + " %)";
+    EXPECT_TRUE(amplituden.contains(QString::fromStdString(entspiegelt))) << entspiegelt;
+
+    // The sample data set: R⊥ and R∥ of glass to three decimals.
+    const QString versuche = klartext(seite("Versuche"));
+    std::string daten = "α R⊥ R∥";
+    for (int w : {10, 20, 30, 40, 50, 55, 60, 70, 80}) {
+        const double al = w * Pi / 180, be = std::asin(std::sin(al) / 1.5);
+        daten += " " + std::to_string(w) + ".0 ° " + zahl(std::pow(std::sin(al - be) / std::sin(al + be), 2), 3) + " " +
+                 zahl(std::pow(std::tan(al - be) / std::tan(al + be), 2), 3);
+    }
+    EXPECT_TRUE(versuche.contains(QString::fromStdString(daten))) << daten;
+    EXPECT_TRUE(versuche.contains(QStringLiteral("±1 ° im Winkel")));
+    EXPECT_TRUE(lehrer.contains(QStringLiteral("Versuch 8: Messen mit Laser und Glas")));
+
+    // Levels marked, a plan for each experiment, one page of formulas.
+    const QString inhalt = klartext(seite("Inhalt"));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("Woher die Fresnelschen Formeln kommen Vertiefung.")));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("Amplituden und Phasensprung Vertiefung.")));
+    for (const char* thema : {"Herleitung", "Amplituden"})
+        EXPECT_TRUE(klartext(seite(thema)).contains(QStringLiteral("Vertiefung: über den Grundkurs hinaus"))) << thema;
+    for (int v = 1; v <= 8; ++v)
+        EXPECT_TRUE(lehrer.contains(QStringLiteral("Unterrichtsplanung")) &&
+                    treffer(seite("Lehrkraefte"), QStringLiteral("<tr><td>(%1 )").arg(v)).size() == 1)
+            << v;
+    const QString formeln = klartext(seite("Formeln"));
+    for (const char* formel : {"tan αB = n", "sin αG = n", "r′ = −r", "d = λ1 / (2π κ)", "Δ = δ⊥ − δ∥"})
+        EXPECT_TRUE(formeln.contains(QString::fromUtf8(formel))) << formel;
+}
+
 // Every experiment is a sheet of prediction, observation and explanation,
 // and the book has at least six exercises, each with its solution.
 TEST(Buch, Arbeitsblaetter_und_Aufgaben_mit_Loesungen)
 {
     const QString versuche = klartext(seite("Versuche"));
     const QString beobachtet = klartext(seite("Lehrkraefte"));
-    for (int v = 1; v <= 7; ++v) {
+    for (int v = 1; v <= 8; ++v) {
         EXPECT_TRUE(beobachtet.contains(QStringLiteral("Versuch %1:").arg(v))) << v;
         const QString kopf = QStringLiteral("Versuch %1:").arg(v);
         const qsizetype anfang = versuche.indexOf(kopf);
