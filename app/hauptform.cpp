@@ -11,6 +11,7 @@
 #include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zeichenkette.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 
@@ -43,11 +44,6 @@ const QString Textschrift = QStringLiteral("Liberation Sans");
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Blau = qRgb(0, 0, 255);
 constexpr QRgb Lila = qRgb(128, 0, 128);
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Range, steps and the start position, before the change handler is bound.
 void regler_einrichten(TScrollBar* schieber, const TRegler& regler, int position)
