@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
-    qt_uebersetzung_laden(Application);
+    sprache_anwenden(Application);
 #ifdef _WIN32
     // Beside Qt's own, where its offscreen platform (the export) reads them too.
     schriften_laden(QDir(TAnwendung::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts")));
