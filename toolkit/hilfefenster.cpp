@@ -127,7 +127,7 @@ bool THilfefenster::inhalt_zeigen(const std::string& datei)
     if (ordner.isEmpty()) {
         QStringList gesucht;
         for (const QString& verzeichnis : verzeichnisse_)
-            gesucht << QStringLiteral("\u201E%1\u201C")
+            gesucht << QCoreApplication::translate("THilfefenster", "„%1“")
                            .arg(QDir::toNativeSeparators(QDir(verzeichnis).absoluteFilePath(ordnername(datei))));
         meldung(gesucht.isEmpty()
                     ? QCoreApplication::translate("THilfefenster",

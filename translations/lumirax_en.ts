@@ -665,6 +665,10 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>TKurvenfenster</name>
@@ -991,6 +995,10 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
     <message>
         <source>Grenzwinkel bei Rel. Brechzahl %1: genau %2&#xa0;°, eingestellt %3, der kleinste Winkel der Skala mit Totalreflexion</source>
         <translation>Critical angle at relative index %1: exactly %2&#xa0;°, set to %3, the smallest angle of the scale with total reflection</translation>
+    </message>
+    <message>
+        <source>Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein</source>
+        <translation>Relative indices against air; the choice sets the index in the main window</translation>
     </message>
 </context>
 <context>
