@@ -41,8 +41,8 @@ QStringList woerter(QString text)
     // Access keys split no word ("Bild k&opieren").
     text.remove(u'&');
     // Not a part of a file or object name ("Hilfe0.hlp", "R_senkrecht").
-    static const QRegularExpression wort(QStringLiteral(
-        "(?<![\\w/.])[A-Za-z\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF]{3,}(?![\\w/]|\\.\\w)"));
+    static const QRegularExpression wort(
+        QStringLiteral("(?<![\\w/.])[A-Za-z\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF]{3,}(?![\\w/]|\\.\\w)"));
     QStringList gefunden;
     for (auto t = wort.globalMatch(text); t.hasNext();) {
         const QString w = t.next().captured();
@@ -224,11 +224,14 @@ TEST_F(Englisch, EveryExtrasWindowAndItsMessagesAreEnglish)
         gemeldet << titel << filter;
         return QStringLiteral("/nonexistent/folder/lumirax.csv");
     };
-    form_->Dialoge.fehler_melden = [&gemeldet](const QString& titel, const QString& text) { gemeldet << titel << text; };
+    form_->Dialoge.fehler_melden = [&gemeldet](const QString& titel, const QString& text) {
+        gemeldet << titel << text;
+    };
     form_->TabelleSpeichern1->trigger();
     form_->BildSpeichern1->trigger();
     ASSERT_EQ(gemeldet.size(), 8) << gemeldet.join(u'|').toStdString();
-    EXPECT_TRUE(gemeldet[3].contains(QStringLiteral("the folder or the file does not exist"))) << gemeldet[3].toStdString();
+    EXPECT_TRUE(gemeldet[3].contains(QStringLiteral("the folder or the file does not exist")))
+        << gemeldet[3].toStdString();
     for (const QString& text : gemeldet) pruefen(text, QStringLiteral("dialog"));
     EXPECT_GT(gesehen_, 200);
     EXPECT_TRUE(gefunden_.isEmpty()) << gefunden_.join(u'\n').toStdString();
@@ -253,9 +256,11 @@ TEST_F(Englisch, TheExportsPlotsTablesAndHelpAreEnglish)
 {
     QTemporaryDir ordner;
     const std::string datei = ordner.filePath(QStringLiteral("k.svg")).toStdString();
-    for (const std::vector<std::string>& art : std::vector<std::vector<std::string>>{
-             {"--index", "0.67", "--angle", "30", "--inset"}, {"--index", "1.33", "--amplitudes"},
-             {"--index", "1.50", "--phases"}, {"--index", "1.00", "--phases"}}) {
+    for (const std::vector<std::string>& art :
+         std::vector<std::vector<std::string>>{{"--index", "0.67", "--angle", "30", "--inset"},
+                                               {"--index", "1.33", "--amplitudes"},
+                                               {"--index", "1.50", "--phases"},
+                                               {"--index", "1.00", "--phases"}}) {
         std::vector<std::string> argumente = {"--language", "en", "plot", "-o", datei};
         argumente.insert(argumente.end(), art.begin(), art.end());
         const Programmlauf lauf = export_starten(argumente);
@@ -272,8 +277,8 @@ TEST_F(Englisch, TheExportsPlotsTablesAndHelpAreEnglish)
             }
         EXPECT_GT(texte, 10);
     }
-    for (const std::vector<std::string>& befehl : std::vector<std::vector<std::string>>{
-             {"table", "--indices", "0.66"}, {"polarisation", "--index", "0.66"}}) {
+    for (const std::vector<std::string>& befehl :
+         std::vector<std::vector<std::string>>{{"table", "--indices", "0.66"}, {"polarisation", "--index", "0.66"}}) {
         std::vector<std::string> argumente = {"--language", "en", "--angles", "60"};
         argumente.insert(argumente.begin() + 2, befehl.begin(), befehl.end());
         const Programmlauf lauf = export_starten(argumente);
