@@ -570,6 +570,10 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
         <source>Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfläche zu einem Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchlässigkeit %5. %6 Zu sehen sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.</source>
         <translation>A plane light wave meets the boundary to a medium of relative index %2 at the angle of incidence %1. %3 Reflectance %4, transmittance %5. %6 The picture shows the rays, their wave fronts and the electric field vectors.</translation>
     </message>
+    <message>
+        <source>&amp;Für Lehrkräfte …</source>
+        <translation>&amp;For teachers …</translation>
+    </message>
 </context>
 <context>
     <name>THilfefenster</name>
