@@ -76,6 +76,10 @@ Tables and pictures for worksheets: lumirax-export --help
         <source>Die Version konnte nicht ausgegeben werden: %1.</source>
         <translation>The version could not be written: %1.</translation>
     </message>
+    <message>
+        <source>Die Anzeige „%1“ (-display) ist nicht erreichbar, die Qt-Plattform „%2“ startet nicht.</source>
+        <translation>The display “%1” (-display) cannot be reached, the Qt platform “%2” does not start.</translation>
+    </message>
 </context>
 <context>
     <name>Kurvenbild</name>
