@@ -58,7 +58,8 @@ wineserver -w
 
 schritt "the zip, unpacked"
 unzip -q "$zip" -d "$tmp/zip"
-e_win() { wine "$tmp/zip/lumirax-$version-windows-x64/bin/lumirax-export.exe" "$@"; }
+# A Qt that cannot start shows a message box no one closes: a time limit.
+e_win() { timeout 300 wine "$tmp/zip/lumirax-$version-windows-x64/bin/lumirax-export.exe" "$@"; }
 e_lin() { "$wurzel/build/export/lumirax-export" "$@"; }
 mkdir -p "$tmp/win" "$tmp/lin"
 # Wine's Z: is the root folder: the Windows program writes into the same folders.
@@ -118,7 +119,8 @@ installiert=$WINEPREFIX/drive_c/Program\ Files/LUMIRAX
 [ -f "$installiert/uninstall.exe" ] || fehler "no uninstaller"
 verknuepfung=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/LUMIRAX.lnk
 [ -f "$verknuepfung" ] || fehler "no start-menu entry"
-grep -aq 'lumirax.ico' "$verknuepfung" || fehler "the start-menu entry has no icon"
+# The link names its icon in UTF-16.
+tr -d '\000' <"$verknuepfung" | grep -aq 'lumirax.ico' || fehler "the start-menu entry has no icon"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\LUMIRAX' /reg:64 2>/dev/null | grep -q UninstallString ||
   fehler "no uninstall entry in the registry"
 echo "installed, start-menu entry with icon, uninstall entry"
@@ -139,29 +141,33 @@ sleep 2
 import -window root "$tmp/fenster-90.png"
 python3 "$wurzel/scripts/pngvergleich.py" verschieden "$tmp/fenster-45.png" "$tmp/fenster-90.png" ||
   fehler "End changed nothing"
-xdotool key Home
-sleep 1
-xdotool key End
-sleep 1
 
 # Extras → Tabelle speichern: the window's readouts as text, the index's
 # rows for every angle, as lumirax-export table writes them at index 1.50.
 tabelle=$(z "$tmp/fenster.csv")
 xdotool key alt+x t
 sleep 3
+# The dialog's name field holds the suggestion: replaced by the full path.
+xdotool key End shift+Home Delete
 xdotool type --delay 30 "$tabelle"
 xdotool key Return
 for _ in $(seq 1 20); do [ -s "$tmp/fenster.csv" ] && break; sleep 1; done
 cmp -s "$tmp/fenster.csv" "$tmp/lin/tabelle.csv" || fehler "the window's saved table differs from Linux's export"
 echo "the window's table: its readouts at every angle as on Linux"
 
-# Extras → Bild speichern.
+# Extras → Bild speichern: the window's picture after End, the one the
+# export draws at 90 degrees for this screen.
 xdotool key alt+x b
 sleep 3
+xdotool key End shift+Home Delete
 xdotool type --delay 30 "$(z "$tmp/fenster-bild.png")"
 xdotool key Return
 for _ in $(seq 1 20); do [ -s "$tmp/fenster-bild.png" ] && break; sleep 1; done
 python3 "$wurzel/scripts/pngvergleich.py" bild "$tmp/fenster-bild.png" || fehler "the saved picture"
+e_lin picture --size 1280x1024 --angle 90 -o "$tmp/lin/fenster-90.png"
+cmp -s "$tmp/fenster-bild.png" "$tmp/lin/fenster-90.png" ||
+  fehler "the window's saved picture is not Linux's picture at 90 degrees"
+echo "the window's picture after End: byte-identical to Linux's at 90 degrees"
 
 # Theorie / Hilfe, the fifth entry of the menu bar.
 xdotool key F10 Right Right Right Right Return

@@ -70,6 +70,10 @@ rm -rf "$ordner"
 mkdir -p "$ordner/bin" "$ordner/plugins/platforms" "$ordner/plugins/styles" "$ordner/lib/fonts" \
   "$ordner/translations" "$ordner/share/lumirax"
 cp "$bau/app/lumirax.exe" "$bau/export/lumirax-export.exe" "$ordner/bin/"
+# Qt's prefix is the folder above bin/: its plugins, fonts and catalogues are
+# found there wherever the folder is unpacked (without this file Qt finds no
+# platform plugin).
+printf '[Paths]\r\nPrefix = ..\r\n' >"$ordner/bin/qt.conf"
 for modul in Core Gui Widgets PrintSupport; do cp "$qt/bin/Qt6$modul.dll" "$ordner/bin/"; done
 # The compiler's runtime, which Qt's libraries take from beside them.
 for bibliothek in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do

@@ -3,7 +3,8 @@
 ; the silent mode /S (with /D=FOLDER, the last argument, for another folder)
 ; that a school's IT needs to install on many computers at once.
 ;   makensis -DVERSION=0.2.0 -DQUELLE=folder -DAUSGABE=setup.exe lumirax.nsi
-Unicode true
+; A 64-bit installer: a 64-bit program, and Wine without its 32-bit part runs it.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 Name "LUMIRAX ${VERSION}"
