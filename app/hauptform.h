@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/fenstermasse.h"
+#include "app/modell.h"
 #include "toolkit/fenster.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
@@ -67,6 +68,9 @@ public:
     QAction* TabelleSpeichern1;
     QAction* N4;
     QAction* Polarisation1;
+    QAction* N5;
+    // Sprache / Language: Deutsch1, Englisch1.
+    QMenu* Sprache1;
 
     TPanel* Bild_menue;
     QLabel* Label4;
@@ -114,7 +118,11 @@ public:
     TPanel* Panel9;
     TPanel* Panel8;
 
-    void neu_anzeigen();
+    // What this window and the Extras windows show; the scrollbars set it.
+    TModell Modell;
+
+    // Follows the model: the scrollbars, the picture, then the readouts.
+    void modell_zeigen();
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -157,6 +165,7 @@ public:
                               const QString& endung)>
             speichern_unter;
         std::function<void(const QString& titel, const QString& text)> fehler_melden;
+        std::function<void(const QString& titel, const QString& text)> hinweisen;
     };
     TDialoge Dialoge;
 
@@ -178,6 +187,8 @@ private:
     void kleinen_schirm_einrichten();
     void menue_erzeugen();
     void extras_erzeugen();
+    void sprachmenue_erzeugen();
+    void beschriftungen_einpassen();
     void bild_menue_erzeugen();
     void winkel_einstellfeld_erzeugen();
     void reflexionsvermoegen_erzeugen();

@@ -1,9 +1,8 @@
 #include "app/kurvenfenster.h"
 
 #include "app/fensterplatz.h"
-#include "app/winkeltasten.h"
+#include "app/modell.h"
 #include "optics/anzeige.h"
-#include "toolkit/scrollbar.h"
 #include "toolkit/zugang.h"
 
 #include <QHBoxLayout>
@@ -26,7 +25,7 @@ constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::Wi
 
 } // namespace
 
-TKurvenflaeche::TKurvenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(eltern), winkel_(winkel)
+TKurvenflaeche::TKurvenflaeche(TModell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
 {
     setObjectName(QStringLiteral("Kurvenflaeche"));
     setFocusPolicy(Qt::StrongFocus);
@@ -34,7 +33,7 @@ TKurvenflaeche::TKurvenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(el
     setMinimumSize(320, 200);
     setCursor(Qt::CrossCursor);
     zugang_rolle(this, QAccessible::Graphic);
-    zugang_benennen(this, QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+    zugang_benennen(this, tr("Kurven R(α), T(α)"));
 }
 
 void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
@@ -42,7 +41,7 @@ void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
     if (brechzahl_position != brechzahl_position_) {
         brechzahl_position_ = brechzahl_position;
         // 901 optics runs: only for a new index, never for a new angle.
-        kurven_ = kurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
+        kurven_ = kurven_berechnen(regler_wert(Brechzahlregler, brechzahl_position));
         ++berechnungen_;
         winkel_position_ = winkel_position;
         beschreibung_setzen();
@@ -63,8 +62,8 @@ QRegion TKurvenflaeche::cursor_region() const
 {
     if (kurven_.werte.empty() || winkel_position_ < 0) return {};
     QRegion region;
-    for (const QRectF& teil : kurven_cursor_bereich(QRectF(rect()), kurven_,
-                                                    winkel_position_ / static_cast<double>(Winkelregler.Teiler), this))
+    for (const QRectF& teil :
+         kurven_cursor_bereich(QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_), this))
         region += teil.toAlignedRect();
     return region;
 }
@@ -73,9 +72,8 @@ QString TKurvenflaeche::cursortext() const
 {
     if (kurven_.werte.empty() || winkel_position_ < 0) return {};
     const TKurvenwert& w = kurven_.werte.at(static_cast<std::size_t>(winkel_position_));
-    return QStringLiteral("Einfallswinkel %1: R\u22A5 %2, R\u2225 %3, R %4, T %5")
-        .arg(QString::fromStdString(
-                 grad_beschriftung(winkel_text(winkel_position_ / static_cast<double>(Winkelregler.Teiler)))),
+    return tr("Einfallswinkel %1: R⊥ %2, R∥ %3, R %4, T %5")
+        .arg(QString::fromStdString(grad_beschriftung(winkel_text(regler_wert(Winkelregler, winkel_position_)))),
              QString::fromStdString(anteil_text(w.R_senkrecht)), QString::fromStdString(anteil_text(w.R_parallel)),
              QString::fromStdString(anteil_text(w.Reflexionsgrad)),
              QString::fromStdString(anteil_text(w.Durchlaessigkeit)));
@@ -84,8 +82,8 @@ QString TKurvenflaeche::cursortext() const
 void TKurvenflaeche::beschreibung_setzen()
 {
     // What the cursor shows, for a screen reader.
-    QString text = QStringLiteral("Rel. Brechzahl %1, %2")
-                       .arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)), cursortext());
+    QString text =
+        tr("Rel. Brechzahl %1, %2").arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)), cursortext());
     if (kurven_.brewster_grad) text += QStringLiteral("; ") + brewster_beschriftung(*kurven_.brewster_grad);
     if (kurven_.grenz_grad) text += QStringLiteral("; ") + grenzwinkel_beschriftung(*kurven_.grenz_grad);
     zugang_bild_beschreiben(this, text);
@@ -110,14 +108,14 @@ void TKurvenflaeche::paintEvent(QPaintEvent*)
         hintergrund_brechzahl_ = brechzahl_position_;
     }
     maler.drawImage(0, 0, hintergrund_);
-    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_));
 }
 
 void TKurvenflaeche::winkel_unter(double x)
 {
     const double grad = winkel_bei(QRectF(rect()), x);
-    // Through the scrollbar, whose change handler redraws the main window.
-    winkel_.setPosition(static_cast<int>(std::lround(grad * Winkelregler.Teiler)));
+    // Through the model, which every window follows.
+    modell_.winkel_setzen(static_cast<int>(std::lround(grad * Winkelregler.Teiler)));
 }
 
 void TKurvenflaeche::mousePressEvent(QMouseEvent* ereignis)
@@ -137,28 +135,28 @@ void TKurvenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 
 void TKurvenflaeche::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (!winkeltaste(*ereignis, winkel_)) QWidget::keyPressEvent(ereignis);
+    if (!modell_.winkeltaste(*ereignis)) QWidget::keyPressEvent(ereignis);
 }
 
-TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung)
-    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Kurvenfenster"));
-    setWindowTitle(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+    setWindowTitle(tr("Kurven R(α), T(α)"));
     // A window of its own to a screen reader; as a dialog its title and
     // labels would be spoken again before every announcement.
     zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
-    Flaeche = new TKurvenflaeche(winkel, this);
-    Hinweis = new QLabel(QStringLiteral("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
-                                        "Bild auf/ab, Pos 1 und Ende wirken wie am Rollbalken."),
+    Flaeche = new TKurvenflaeche(modell, this);
+    Hinweis = new QLabel(tr("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
+                            "Bild auf/ab, Pos 1 und Ende wirken wie am Rollbalken."),
                          this);
     Hinweis->setObjectName(QStringLiteral("Hinweis"));
     Hinweis->setWordWrap(true);
-    Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
+    Schliessen = new QPushButton(tr("Schließen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
-    zugang_benennen(Schliessen, QStringLiteral("Kurvenfenster schlie\u00DFen"));
+    zugang_benennen(Schliessen, tr("Kurvenfenster schließen"));
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -178,7 +176,7 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 
 void TKurvenfenster::folgen()
 {
-    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    Flaeche->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     // Only while this window is in use; the main window says its own.
     if (isActiveWindow()) Ansage->nach_ruhe([this] { return isActiveWindow() ? Flaeche->cursortext() : QString(); });
 }
@@ -193,11 +191,8 @@ void TKurvenfenster::showEvent(QShowEvent* ereignis)
     }
     // Connected only while shown: a hidden window costs the main window's
     // handlers nothing.
-    if (!winkel_verbindung_)
-        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
-    if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
-    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    if (!verbindung_) verbindung_ = connect(&modell_, &TModell::geaendert, this, &TKurvenfenster::folgen);
+    Flaeche->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     // Opened again, the window starts where the keys act, not on the last
     // button used.
     Flaeche->setFocus(Qt::OtherFocusReason);
@@ -206,9 +201,7 @@ void TKurvenfenster::showEvent(QShowEvent* ereignis)
 
 void TKurvenfenster::hideEvent(QHideEvent* ereignis)
 {
-    disconnect(winkel_verbindung_);
-    disconnect(brechzahl_verbindung_);
-    winkel_verbindung_ = {};
-    brechzahl_verbindung_ = {};
+    disconnect(verbindung_);
+    verbindung_ = {};
     QWidget::hideEvent(ereignis);
 }

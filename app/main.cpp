@@ -1,7 +1,6 @@
 #include "app/befehlszeile.h"
 #include "app/hauptform.h"
 #include "app/programmsymbol.h"
-#include "optics/zustand.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
@@ -38,13 +37,11 @@ int main(int argc, char** argv)
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
-    qt_uebersetzung_laden(Application);
+    sprache_anwenden(Application);
 #ifdef _WIN32
     // Beside Qt's own, where its offscreen platform (the export) reads them too.
     schriften_laden(QDir(TAnwendung::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts")));
 #endif
-
-    startwerte_setzen();
 
     THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);

@@ -17,12 +17,12 @@ class QListWidget;
 class QPushButton;
 class TAnsage;
 class TFokusrahmen;
-class TScrollBar;
+class TModell;
 
 class TStoffefenster : public QWidget {
     Q_OBJECT
 public:
-    TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung = {});
+    TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung = {});
 
     QLabel* WellenlaengeLabel;
     QComboBox* Wellenlaenge;
@@ -47,22 +47,22 @@ protected:
 private:
     void zeilen_fuellen();
     void gewaehlt();
+    void folgen();
     void brechzahl_gefolgt();
     void winkel_gefolgt();
     void meldung_setzen(QLabel* meldung, const QString& text);
     QString wellenlaenge_text() const;
     void brewster_einstellen();
     void grenzwinkel_einstellen();
-    // Sets the angle control to `position`, and says so, with the exact
-    // angle `grad` it stands for and `wie` it was chosen.
-    void winkel_einstellen(const QString& name, double grad, int position, const QString& wie);
+    // Sets the angle control to `position`, and says so in `satz`, a whole
+    // sentence that takes the index (%1), the exact angle `grad` it stands for
+    // (%2) and the angle set (%3).
+    void winkel_einstellen(const QString& satz, double grad, int position);
     double nanometer() const;
 
-    TScrollBar& winkel_;
-    TScrollBar& brechzahl_;
+    TModell& modell_;
     TSkalierung skalierung_;
-    QMetaObject::Connection brechzahl_verbindung_;
-    QMetaObject::Connection winkel_verbindung_;
+    QMetaObject::Connection verbindung_;
     int zeile_ = -1; // the chosen row, or none
     // The index position each message speaks of, or none.
     int stoff_brechzahl_ = -1;

@@ -10,6 +10,7 @@
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "toolkit/uebersetzung.h"
 
 #include <cstdio>
 #include <optional>
@@ -29,12 +30,15 @@ const char* const kopf =
     "  Phase_senkrecht  phases \u03B4\u22A5, \u03B4\u2225 of the reflected amplitudes r\u22A5, r\u2225 and\n"
     "  Phase_parallel   \u03B4\u22A5 - \u03B4\u2225, in degrees in (-180, 180], 1 decimal\n"
     "  Phasendifferenz\n"
-    "  Eindringtiefe    penetration depth of the evanescent wave under total\n"
-    "                   reflection, 1 / (2 pi sqrt(sin^2 a - N^2)), in vacuum\n"
-    "                   wavelengths, 3 decimals\n"
+    "  Eindringtiefe    penetration depth d of the evanescent wave under total\n"
+    "                   reflection, where its amplitude has fallen to 1/e (its\n"
+    "                   intensity at d/2): d / lambda1 = 1 / (2 pi sqrt(sin^2 a - N^2)),\n"
+    "                   in wavelengths lambda1 of the first medium, 3 decimals\n"
     "A field is empty where its quantity does not exist: no reflection (N = 1)\n"
     "has no phases and no P_reflektiert, total reflection no P_gebrochen, and\n"
-    "only total reflection has a penetration depth.\n"
+    "only total reflection has a penetration depth. In English (lumirax-export\n"
+    "--help) the columns are Incidence, P_reflected, P_transmitted,\n"
+    "Phase_perpendicular, Phase_parallel, Phase_difference, Penetration_depth.\n"
     "\n"
     "Convention: time dependence exp(+i omega t), a wave is\n"
     "Re(A exp(i(omega t - k.r))), so a positive phase is an advance in time.\n"
@@ -96,13 +100,16 @@ int polarisation_ausgeben(int argc, char** argv)
         return 2;
     }
 
-    startwerte_setzen();
-    brechzahl_aus_position(brechzahl);
-    std::string ausgabe =
-        "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,Phase_parallel,Phasendifferenz,Eindringtiefe\n";
+    const double brechzahl_2 = regler_wert(Brechzahlregler, brechzahl);
+    std::string ausgabe = uebersetzt("Polarisation",
+                                     QT_TRANSLATE_NOOP("Polarisation",
+                                                       "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,"
+                                                       "Phase_parallel,Phasendifferenz,Eindringtiefe"))
+                              .toStdString() +
+                          '\n';
     for (int w : winkel) {
-        const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), Brechzahl_2);
-        ausgabe += winkel_text(w / static_cast<double>(Winkelregler.Teiler));
+        const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), brechzahl_2);
+        ausgabe += winkel_text(regler_wert(Winkelregler, w));
         feld(ausgabe, p.P_reflektiert, 4);
         feld(ausgabe, p.P_gebrochen, 4);
         phase(ausgabe, p.phase_senkrecht);

@@ -5,6 +5,7 @@
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -143,7 +144,7 @@ void achsen_zeichnen(QPainter& maler, const TAchsen& achsen, int schritt, int st
     maler.setPen(stift(Achsenfarbe, e * 0.08));
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(feld);
-    const QString achse = QStringLiteral("Einfallswinkel in \u00B0");
+    const QString achse = QCoreApplication::translate("Kurvenbild", "Einfallswinkel in °");
     maler.drawText(QPointF(feld.right() - m.horizontalAdvance(achse),
                            feld.bottom() + e * 0.5 + m.ascent() + m.height()),
                    achse);
@@ -170,7 +171,8 @@ void kopfzeile_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl
     const double grundlinie = flaeche.top() + e * 0.4 + m.ascent();
     maler.setPen(Achsenfarbe);
     maler.drawText(QPointF(flaeche.left() + e * 0.6, grundlinie),
-                   QStringLiteral("Rel. Brechzahl ") + QString::fromStdString(brechzahl_text(brechzahl)));
+                   QCoreApplication::translate("Kurvenbild", "Rel. Brechzahl %1")
+                       .arg(QString::fromStdString(brechzahl_text(brechzahl))));
 
     // The legend, right-aligned in the same row: a piece of each curve and its name.
     maler.setFont(schrift(e));
@@ -201,7 +203,7 @@ void kurve_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurve
     QPolygonF linie;
     linie.reserve(static_cast<int>(kurven.werte.size()));
     for (std::size_t p = 0; p < kurven.werte.size(); ++p)
-        linie << QPointF(achsen.x(static_cast<double>(p) / Winkelregler.Teiler), achsen.y(kurven.werte[p].*art.wert));
+        linie << QPointF(achsen.x(regler_wert(Winkelregler, p)), achsen.y(kurven.werte[p].*art.wert));
     maler.setPen(stift(art.strich.farbe, e * art.strich.breite, art.strich.stil));
     maler.setBrush(Qt::NoBrush);
     maler.drawPolyline(linie);
@@ -240,7 +242,7 @@ TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, const TKu
 {
     TCursorkasten k;
     k.position = std::min(position_fuer(grad), static_cast<int>(kurven.werte.size()) - 1);
-    const double winkel_grad = k.position / static_cast<double>(Winkelregler.Teiler);
+    const double winkel_grad = regler_wert(Winkelregler, k.position);
     const TKurvenwert& wert = kurven.werte[static_cast<std::size_t>(k.position)];
     k.x = x_bei(feld, winkel_grad);
     k.zeilen << grad_text(winkel_grad);
@@ -305,7 +307,7 @@ void lupe_zeichnen(QPainter& maler, const TLupe& lupe, const TKurven& kurven, co
         const QString text = QString::number(grad);
         maler.drawText(QPointF(x - m.horizontalAdvance(text) / 2, lupe.feld.bottom() + e * 0.15 + m.ascent()), text);
     }
-    const QString titel = QStringLiteral("vergr\u00F6\u00DFert");
+    const QString titel = QCoreApplication::translate("Kurvenbild", "vergrößert");
     maler.setPen(Markenfarbe);
     maler.drawText(QPointF(lupe.feld.left() + e * 0.3, lupe.feld.top() + e * 0.2 + m.ascent()), titel);
     if (kurven.grenz_grad) {
@@ -362,8 +364,8 @@ std::optional<TLupe> kurven_lupe(const QRectF& flaeche, const TKurven& kurven, c
 
 QString y_beschriftung(const TKurvenoptionen& optionen)
 {
-    return optionen.amplituden ? QStringLiteral("Amplitude: Feldst\u00E4rke zur einfallenden")
-                               : QStringLiteral("Anteil der Lichtleistung");
+    return optionen.amplituden ? QCoreApplication::translate("Kurvenbild", "Amplitude: Feldstärke zur einfallenden")
+                               : QCoreApplication::translate("Kurvenbild", "Anteil der Lichtleistung");
 }
 
 TKurven kurven_berechnen(double brechzahl_2)
@@ -392,7 +394,7 @@ QRectF kurvenfeld(const QRectF& flaeche)
 double winkel_bei(const QRectF& flaeche, double x)
 {
     const QRectF feld = kurvenfeld(flaeche);
-    return position_fuer(90 * (x - feld.left()) / feld.width()) / static_cast<double>(Winkelregler.Teiler);
+    return regler_wert(Winkelregler, position_fuer(90 * (x - feld.left()) / feld.width()));
 }
 
 double x_bei_winkel(const QRectF& flaeche, double grad)
@@ -432,12 +434,12 @@ std::vector<TMarkenbeschriftung> marken_beschriftungen(const QRectF& flaeche, co
 
 QString brewster_beschriftung(double grad)
 {
-    return QStringLiteral("Brewster-Winkel ") + grad_text(grad);
+    return QCoreApplication::translate("Kurvenbild", "Brewster-Winkel %1").arg(grad_text(grad));
 }
 
 QString grenzwinkel_beschriftung(double grad)
 {
-    return QStringLiteral("Grenzwinkel ") + grad_text(grad);
+    return QCoreApplication::translate("Kurvenbild", "Grenzwinkel %1").arg(grad_text(grad));
 }
 
 void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, std::optional<double> cursor_grad,
@@ -462,8 +464,7 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
                                            }) -
                               kurven.werte.begin();
         if (p < kurven.werte.size())
-            maler.fillRect(QRectF(QPointF(x_bei(feld, static_cast<double>(p) / Winkelregler.Teiler), feld.top()),
-                                  feld.bottomRight()),
+            maler.fillRect(QRectF(QPointF(x_bei(feld, regler_wert(Winkelregler, p)), feld.top()), feld.bottomRight()),
                            Totalfarbe);
     }
     gitter_zeichnen(maler, achsen, y_beschriftung(optionen), e);

@@ -7,6 +7,7 @@
 #include "optics/zustand.h"
 #include "view/kurvenbild.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -74,7 +75,7 @@ void kurve_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld, 
         }
         vorher = wert;
         if (!wert) continue;
-        linie << QPointF(x_bei_winkel(flaeche, static_cast<double>(p) / Winkelregler.Teiler), y_im_feld(feld, *wert));
+        linie << QPointF(x_bei_winkel(flaeche, regler_wert(Winkelregler, p)), y_im_feld(feld, *wert));
     }
     if (linie.size() > 1) maler.drawPolyline(linie);
 }
@@ -84,7 +85,7 @@ void cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld,
 {
     const int position = std::clamp(regler_position(Winkelregler, std::clamp(grad, 0.0, 90.0)), Winkelregler.Min,
                                     std::min(Winkelregler.Max, static_cast<int>(kurven.werte.size()) - 1));
-    const double winkel = position / static_cast<double>(Winkelregler.Teiler);
+    const double winkel = regler_wert(Winkelregler, position);
     const TPhasenwert& wert = kurven.werte[static_cast<std::size_t>(position)];
     const double x = x_bei_winkel(flaeche, winkel);
     maler.setPen(stift(Achsenfarbe, e * 0.1));
@@ -155,7 +156,7 @@ void phasenkurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasen
     rahmen.oben = 180;
     rahmen.schritt_zehntel = 900;
     rahmen.stellen = 0;
-    rahmen.y_text = QStringLiteral("Phase in \u00B0");
+    rahmen.y_text = QCoreApplication::translate("Kurvenbild", "Phase in °");
     rahmen.brewster_grad = kurven.brewster_grad;
     rahmen.grenz_grad = kurven.grenz_grad;
     kurvenrahmen_zeichnen(maler, flaeche, rahmen);
@@ -170,7 +171,8 @@ void phasenkurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasen
     if (!kurven.werte.empty() && !kurven.werte.front().senkrecht) {
         maler.setFont(kurven_schrift(e));
         maler.setPen(Achsenfarbe);
-        maler.drawText(feld, Qt::AlignCenter, QStringLiteral("Nichts wird reflektiert: keine Phase."));
+        maler.drawText(feld, Qt::AlignCenter,
+                       QCoreApplication::translate("Kurvenbild", "Nichts wird reflektiert: keine Phase."));
     }
     if (cursor_grad && !kurven.werte.empty()) cursor_zeichnen(maler, flaeche, feld, kurven, *cursor_grad, e);
     maler.restore();

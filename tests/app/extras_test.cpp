@@ -6,14 +6,18 @@
 #include "toolkit/bitbtn.h"
 #include "toolkit/grafik.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/uebersetzung.h"
 #include "view/projektion.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <string>
@@ -66,12 +70,47 @@ TEST_F(Extras, MenuFollowsTheSpecifiedOnesWhichKeepTheirCaptionsAndOrder)
     QStringList eintraege;
     for (QAction* a : form_->Extras1->actions()) eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege, QStringList({"&Kurven R(\u03B1), T(\u03B1)", "&Stoffe \u2026", "-", "&Bild speichern \u2026",
-                                      "Bild k&opieren", "&Tabelle speichern \u2026", "-", "&Polarisation \u2026"}));
+                                      "Bild k&opieren", "&Tabelle speichern \u2026", "-", "&Polarisation \u2026", "-",
+                                      "Sprache / &Language"}));
     // Without the access key's mark each entry reads as written.
     for (QAction* a : form_->Extras1->actions())
         if (!a->isSeparator()) {
             EXPECT_EQ(a->text().count('&'), 1) << a->text().toStdString();
         }
+}
+
+// The language is chosen in its own name, kept in the user's settings and
+// told to apply from the next start, in the language chosen.
+TEST_F(Extras, LanguageEntryKeepsTheChoiceForTheNextStart)
+{
+    QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    QStringList hinweise;
+    form_->Dialoge.hinweisen = [&hinweise](const QString& titel, const QString& text) {
+        hinweise.push_back(titel + " | " + text);
+    };
+    auto* deutsch = form_->findChild<QAction*>(QStringLiteral("Deutsch1"));
+    auto* englisch = form_->findChild<QAction*>(QStringLiteral("Englisch1"));
+    ASSERT_NE(deutsch, nullptr);
+    ASSERT_NE(englisch, nullptr);
+    EXPECT_EQ(deutsch->text(), QStringLiteral("&Deutsch"));
+    EXPECT_EQ(englisch->text(), QStringLiteral("&English"));
+    EXPECT_EQ(gespeicherte_sprache(), std::nullopt);
+
+    englisch->trigger();
+    EXPECT_TRUE(englisch->isChecked());
+    EXPECT_FALSE(deutsch->isChecked());
+    EXPECT_EQ(gespeicherte_sprache(), QStringLiteral("en"));
+    EXPECT_TRUE(QFile::exists(einstellungen.filePath(QStringLiteral("lumirax/lumirax.conf"))));
+    deutsch->trigger();
+    EXPECT_EQ(gespeicherte_sprache(), QStringLiteral("de"));
+    EXPECT_EQ(hinweise, QStringList({"Sprache / Language | LUMIRAX speaks English from its next start.",
+                                     "Sprache / Language | LUMIRAX spricht ab dem n\u00E4chsten Start Deutsch."}));
+    // The window itself stays as it is until then.
+    EXPECT_EQ(form_->Extras1->title(), QStringLiteral("E&xtras"));
+    EXPECT_EQ(form_->Label10->text(), QStringLiteral("WINKEL"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST_F(Extras, AltXOpensTheMenuAndItsLettersChooseTheEntries)
