@@ -111,6 +111,14 @@ grep -q 'SVG is not available in this build' "$tmp/svg.txt" || fehler "the SVG r
 [ "$(wc -l <"$tmp/svg.txt")" -eq 1 ] || fehler "the SVG refusal is not one line"
 echo "SVG: refused in one line"
 
+# The language follows Windows' display language (Wine takes it from LANG).
+l_win() { timeout 120 wine "$tmp/zip/lumirax-$version-windows-x64/bin/lumirax.exe" "$@"; }
+env LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 timeout 120 wine "$tmp/zip/lumirax-$version-windows-x64/bin/lumirax.exe" --help | grep -q '^Usage: lumirax' || fehler "no English help under an English Windows"
+l_win --help | grep -q '^Aufruf: lumirax' || fehler "no German help under a German Windows"
+# A window program's console output is in text mode: CRLF.
+[ "$(l_win --version | tr -d '\r')" = "lumirax $version" ] || fehler "lumirax.exe --version"
+echo "lumirax.exe --help in English and German by the display language, --version"
+
 schritt "silent install"
 wine "$setup" /S
 wineserver -w

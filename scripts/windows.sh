@@ -53,6 +53,9 @@ optionen=()
 [ -f "$nativ/CMakeCache.txt" ] || optionen=(-DBUILD_TESTING=OFF)
 bash scripts/build.sh "$nativ" "${optionen[@]}"
 
+# The host's translation tools, as the build for this machine found them.
+werkzeug_von() { sed -n "s/^$1:FILEPATH=//p" "$nativ/CMakeCache.txt"; }
+
 aus=$wurzel/build-windows
 bau=$aus/bau
 sysroot=/usr/x86_64-w64-mingw32
@@ -60,6 +63,7 @@ cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   "${werkzeug[@]}" -DCMAKE_FIND_ROOT_PATH="$qt;$sysroot" -DCMAKE_PREFIX_PATH="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
   -DLUMIRAX_QT_UEBERSETZUNGEN=/usr/share/qt6/translations \
+  -DLUMIRAX_LRELEASE="$(werkzeug_von LUMIRAX_LRELEASE)" -DLUMIRAX_LUPDATE="$(werkzeug_von LUMIRAX_LUPDATE)" \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$bau"
 
