@@ -12,6 +12,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
 #include "toolkit/uebersetzung.h"
+#include "toolkit/zeichenkette.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 
@@ -45,11 +46,6 @@ const QString Textschrift = QStringLiteral("Liberation Sans");
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Blau = qRgb(0, 0, 255);
 constexpr QRgb Lila = qRgb(128, 0, 128);
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Range, steps and the start position, before the change handler is bound.
 void regler_einrichten(TScrollBar* schieber, const TRegler& regler, int position)

@@ -7,6 +7,7 @@
 #include "optics/stoffe.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "toolkit/zeichenkette.h"
 #include "toolkit/zugang.h"
 
 #include <QComboBox>
@@ -27,11 +28,6 @@ namespace {
 // A row's material and direction, kept in the row.
 constexpr int Stoffrolle = Qt::UserRole;
 constexpr int Hinausrolle = Qt::UserRole + 1;
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 QString vierstellig(double wert)
 {

@@ -12,6 +12,7 @@
 #include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zeichenkette.h"
 #include "toolkit/zugang.h"
 
 #include <QApplication>
@@ -26,11 +27,6 @@
 #include <utility>
 
 namespace {
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Range and steps of a scrollbar in the unit of its value.
 QString reglerbeschreibung(const TRegler& regler, const QString& einheit, int stellen)
@@ -140,7 +136,6 @@ void THauptform::zugangstexte_setzen()
 
 void THauptform::bild_beschreiben()
 {
-    auto t = [](const std::string& s) { return QString::fromStdString(s); };
     const TOptik& o = Modell.einstellung().optik;
     QString weg;
     if (o.rel_Brechzahl == 1.0)
@@ -152,13 +147,13 @@ void THauptform::bild_beschreiben()
     // The arrows' lengths as numbers: the amplitudes of the reflected and the
     // transmitted field, senkrecht and parallel to the plane of incidence.
     const QString amplituden = tr("Feldamplituden: reflektiert r⊥ %1, r∥ %2; durchgelassen t⊥ %3, t∥ %4.")
-                                   .arg(t(anteil_text(o.r_senkrecht)), t(anteil_text(o.r_parallel)),
-                                        t(anteil_text(o.t_senkrecht)), t(anteil_text(o.t_parallel)));
+                                   .arg(text(anteil_text(o.r_senkrecht)), text(anteil_text(o.r_parallel)),
+                                        text(anteil_text(o.t_senkrecht)), text(anteil_text(o.t_parallel)));
     zugang_bild_beschreiben(
         Zeichenflaeche,
         tr("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfläche zu einem "
            "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchlässigkeit %5. %6 Zu sehen "
            "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
-            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Modell.einstellung().texte.Text_Reflexionsgrad),
-                 t(Modell.einstellung().texte.Text_Durchlaessigkeit), amplituden));
+            .arg(Panel1->Caption(), Panel3->Caption(), weg, text(Modell.einstellung().texte.Text_Reflexionsgrad),
+                 text(Modell.einstellung().texte.Text_Durchlaessigkeit), amplituden));
 }

@@ -53,7 +53,7 @@ std::string hilfe()
     return text;
 }
 
-// "table, picture or plot".
+// The commands' names as a sentence: "table, picture, plot or polarisation".
 std::string befehlsliste()
 {
     std::string text;

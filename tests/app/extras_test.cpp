@@ -161,6 +161,46 @@ TEST_F(Extras, SavedPictureEqualsTheExportOfTheSameSettingAndSize)
     EXPECT_EQ(rgb32(QApplication::clipboard()->image()), rgb32(gespeichert));
 }
 
+// The export's --zoom and --shift are so many presses of the window's size
+// and shift buttons, in either direction and up to the size's limits.
+TEST_F(Extras, ExportZoomAndShiftEqualPressesOfTheViewButtons)
+{
+    struct Fall {
+        std::vector<std::string> optionen;
+        std::vector<TBitBtn*> knoepfe;
+    };
+    TBitBtn* groesser = form_->BitBtn1;
+    TBitBtn* kleiner = form_->BitBtn2;
+    TBitBtn* rechts = form_->BitBtn11;
+    TBitBtn* links = form_->BitBtn10;
+    TBitBtn* hoch = form_->BitBtn9;
+    TBitBtn* runter = form_->BitBtn12;
+    const Fall faelle[] = {
+        {{"--zoom", "2"}, {groesser, groesser}},
+        {{"--zoom", "5"}, {groesser, groesser, groesser, groesser, groesser, groesser, groesser}},
+        {{"--zoom", "-3"}, {kleiner, kleiner, kleiner}},
+        {{"--zoom", "-8"}, {kleiner, kleiner, kleiner, kleiner, kleiner, kleiner, kleiner, kleiner, kleiner}},
+        {{"--shift", "15,-40"}, {rechts, rechts, rechts, hoch, hoch}},
+        {{"--shift", "-10,-70"}, {links, links, runter, runter, runter, runter}},
+        {{"--shift", "-5,-45", "--zoom", "1"}, {links, hoch, groesser}},
+    };
+    const QImage vorgabe = rgb32(Bildpuffer->Bild());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.optionen[1]);
+        form_->Neu1->trigger();
+        for (TBitBtn* knopf : f.knoepfe) QTest::mouseClick(knopf, Qt::LeftButton);
+        const QImage fenster = rgb32(Bildpuffer->Bild());
+        ASSERT_NE(fenster, vorgabe);
+        const std::string exportiert = pfad("export.png").toStdString();
+        std::vector<std::string> argumente{"picture", "--size", "648x488"};
+        argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+        argumente.insert(argumente.end(), {"-o", exportiert});
+        const Programmlauf lauf = export_starten(argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_TRUE(rgb32(QImage(QString::fromStdString(exportiert))) == fenster);
+    }
+}
+
 TEST_F(Extras, SavedTableEqualsTheExportForTheCurrentIndex)
 {
     form_->ScrollBar2->setPosition(133);
