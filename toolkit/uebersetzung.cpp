@@ -11,11 +11,7 @@
 #include <memory>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "toolkit/windows_api.h"
 
 #include <string>
 #endif
