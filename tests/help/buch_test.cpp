@@ -821,8 +821,11 @@ TEST(Buch, LessonMaterialWithItsNumbers)
     std::string daten = "α R⊥ R∥";
     for (int w : {10, 20, 30, 40, 50, 55, 60, 70, 80}) {
         const double al = w * Pi / 180, be = std::asin(std::sin(al) / 1.5);
-        daten += " " + std::to_string(w) + ".0 ° " + zahl(std::pow(std::sin(al - be) / std::sin(al + be), 2), 3) + " " +
-                 zahl(std::pow(std::tan(al - be) / std::tan(al + be), 2), 3);
+        // Appended piece by piece: GCC 12 at -O3 takes "…" + std::string&&
+        // for an overlapping copy (-Wrestrict).
+        daten.append(" ").append(std::to_string(w)).append(".0 ° ");
+        daten.append(zahl(std::pow(std::sin(al - be) / std::sin(al + be), 2), 3)).append(" ");
+        daten.append(zahl(std::pow(std::tan(al - be) / std::tan(al + be), 2), 3));
     }
     EXPECT_TRUE(versuche.contains(QString::fromStdString(daten))) << daten;
     EXPECT_TRUE(versuche.contains(QStringLiteral("±1 ° im Winkel")));
