@@ -13,7 +13,7 @@ bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
     } catch (const std::exception& fehler) {
         QMessageBox::critical(activeWindow(), applicationName(), QString::fromLocal8Bit(fehler.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationName(), QStringLiteral("Unbekannter Fehler"));
+        QMessageBox::critical(activeWindow(), applicationName(), tr("Unbekannter Fehler"));
     }
     return false;
 }

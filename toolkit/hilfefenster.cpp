@@ -3,6 +3,7 @@
 #include "toolkit/meldetext.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,10 @@
 namespace {
 
 const QString Inhaltsthema = QStringLiteral("Inhalt");
-const QString Fenstertitel = QStringLiteral("LUMIRAX \u2013 Theorie / Hilfe");
+QString fenstertitel()
+{
+    return QCoreApplication::translate("THilfefenster", "LUMIRAX – Theorie / Hilfe");
+}
 
 // Wide enough for the book's 680-pixel pictures beside the scrollbar.
 constexpr int Bevorzugte_Breite = 780;
@@ -51,7 +55,7 @@ constexpr int Bevorzugte_Hoehe = 720;
 
 QString fehlt_thema(const QString& thema, const std::string& datei)
 {
-    return QStringLiteral("Das Thema \u201E%1\u201C steht nicht in der Hilfedatei \u201E%2\u201C.")
+    return QCoreApplication::translate("THilfefenster", "Das Thema „%1“ steht nicht in der Hilfedatei „%2“.")
         .arg(thema, QString::fromStdString(datei));
 }
 
@@ -70,7 +74,8 @@ QString seite_pruefen(const QString& pfad)
     const QFileInfo info(pfad);
     const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
     if (!info.isFile())
-        return QStringLiteral("Die Hilfeseite \u201E%1\u201C ist keine gew\u00F6hnliche Datei und wird nicht gelesen.")
+        return QCoreApplication::translate("THilfefenster",
+                                           "Die Hilfeseite „%1“ ist keine gewöhnliche Datei und wird nicht gelesen.")
             .arg(name);
     if (info.size() > Groesste_Seite)
         return QStringLiteral(
@@ -85,7 +90,7 @@ QString seite_pruefen(const QString& pfad)
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 #endif
     if (fd < 0)
-        return QStringLiteral("Die Hilfeseite \u201E%1\u201C kann nicht gelesen werden: %2.")
+        return QCoreApplication::translate("THilfefenster", "Die Hilfeseite „%1“ kann nicht gelesen werden: %2.")
             .arg(name, ursache_text(errno));
     ::close(fd);
     return {};
@@ -122,12 +127,17 @@ bool THilfefenster::inhalt_zeigen(const std::string& datei)
     if (ordner.isEmpty()) {
         QStringList gesucht;
         for (const QString& verzeichnis : verzeichnisse_)
-            gesucht << QStringLiteral("\u201E%1\u201C")
+            gesucht << QCoreApplication::translate("THilfefenster", "„%1“")
                            .arg(QDir::toNativeSeparators(QDir(verzeichnis).absoluteFilePath(ordnername(datei))));
-        meldung(QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden; gesucht wurde %2.")
-                    .arg(QString::fromStdString(datei),
-                         gesucht.isEmpty() ? QStringLiteral("in keinem Ordner")
-                                           : QStringLiteral("in ") + gesucht.join(QStringLiteral(" und "))));
+        meldung(gesucht.isEmpty()
+                    ? QCoreApplication::translate("THilfefenster",
+                                                  "Die Hilfedatei „%1“ wurde nicht gefunden; gesucht wurde in keinem "
+                                                  "Ordner.")
+                          .arg(QString::fromStdString(datei))
+                    : QCoreApplication::translate("THilfefenster",
+                                                  "Die Hilfedatei „%1“ wurde nicht gefunden; gesucht wurde in %2.")
+                          .arg(QString::fromStdString(datei),
+                               gesucht.join(QCoreApplication::translate("THilfefenster", " und "))));
         return false;
     }
     return zeigen(QDir(ordner).absoluteFilePath(Inhaltsthema + QStringLiteral(".html")));
@@ -162,25 +172,25 @@ QWidget& THilfefenster::fenster_bereit()
     if (!fenster_) {
         fenster_ = std::make_unique<QWidget>();
         fenster_->setObjectName(QStringLiteral("Hilfefenster"));
-        fenster_->setWindowTitle(Fenstertitel);
+        fenster_->setWindowTitle(fenstertitel());
         // The help alone never keeps the program running.
         fenster_->setAttribute(Qt::WA_QuitOnClose, false);
 
-        zurueck_ = new QPushButton(QStringLiteral("\u2190 &Zur\u00FCck"), fenster_.get());
-        vor_ = new QPushButton(QStringLiteral("&Vor \u2192"), fenster_.get());
-        inhalt_ = new QPushButton(QStringLiteral("&Inhalt"), fenster_.get());
+        zurueck_ = new QPushButton(QCoreApplication::translate("THilfefenster", "← &Zurück"), fenster_.get());
+        vor_ = new QPushButton(QCoreApplication::translate("THilfefenster", "&Vor →"), fenster_.get());
+        inhalt_ = new QPushButton(QCoreApplication::translate("THilfefenster", "&Inhalt"), fenster_.get());
         zurueck_->setObjectName(QStringLiteral("Zurueck"));
         vor_->setObjectName(QStringLiteral("Vor"));
         inhalt_->setObjectName(QStringLiteral("Inhalt"));
-        zurueck_->setToolTip(QStringLiteral("Zur vorigen Seite (Alt+\u2190)"));
-        vor_->setToolTip(QStringLiteral("Zur n\u00E4chsten Seite (Alt+\u2192)"));
-        inhalt_->setToolTip(QStringLiteral("Zum Inhalt (Alt+Pos1)"));
-        drucken_ = new QPushButton(QStringLiteral("&Drucken \u2026"), fenster_.get());
-        pdf_ = new QPushButton(QStringLiteral("Als &PDF speichern \u2026"), fenster_.get());
+        zurueck_->setToolTip(QCoreApplication::translate("THilfefenster", "Zur vorigen Seite (Alt+←)"));
+        vor_->setToolTip(QCoreApplication::translate("THilfefenster", "Zur nächsten Seite (Alt+→)"));
+        inhalt_->setToolTip(QCoreApplication::translate("THilfefenster", "Zum Inhalt (Alt+Pos1)"));
+        drucken_ = new QPushButton(QCoreApplication::translate("THilfefenster", "&Drucken …"), fenster_.get());
+        pdf_ = new QPushButton(QCoreApplication::translate("THilfefenster", "Als &PDF speichern …"), fenster_.get());
         drucken_->setObjectName(QStringLiteral("Drucken"));
         pdf_->setObjectName(QStringLiteral("Pdf"));
-        drucken_->setToolTip(QStringLiteral("Diese Seite drucken (Strg+P)"));
-        pdf_->setToolTip(QStringLiteral("Diese Seite als PDF-Datei speichern"));
+        drucken_->setToolTip(QCoreApplication::translate("THilfefenster", "Diese Seite drucken (Strg+P)"));
+        pdf_->setToolTip(QCoreApplication::translate("THilfefenster", "Diese Seite als PDF-Datei speichern"));
         zurueck_->setEnabled(false);
         vor_->setEnabled(false);
         seite_ = new QTextBrowser(fenster_.get());
@@ -212,7 +222,7 @@ QWidget& THilfefenster::fenster_bereit()
                          [this](const QUrl& ziel) { verweis_folgen(ziel); });
         QObject::connect(seite_, &QTextBrowser::sourceChanged, seite_, [this] {
             const QString titel = seite_->documentTitle();
-            fenster_->setWindowTitle(titel.isEmpty() ? Fenstertitel : titel);
+            fenster_->setWindowTitle(titel.isEmpty() ? fenstertitel() : titel);
         });
 
         const auto taste = [this](const QKeySequence& folge, auto wirkung) {
@@ -307,8 +317,8 @@ void THilfefenster::meldung(const QString& text)
 {
     fenster_bereit();
     seite_->setSource(QUrl());
-    seite_->setHtml(QStringLiteral("<h2>Hilfe</h2><p>%1</p>").arg(text.toHtmlEscaped()));
-    fenster_->setWindowTitle(Fenstertitel);
+    seite_->setHtml(QCoreApplication::translate("THilfefenster", "<h2>Hilfe</h2><p>%1</p>").arg(text.toHtmlEscaped()));
+    fenster_->setWindowTitle(fenstertitel());
 }
 
 namespace {
@@ -329,7 +339,7 @@ void papier_drucken(const QTextBrowser& seite, QPagedPaintDevice& papier)
 QString seitenname(const QTextBrowser* seite)
 {
     const QString name = QFileInfo(seite->source().toLocalFile()).completeBaseName();
-    return name.isEmpty() ? QStringLiteral("Hilfe") : name;
+    return name.isEmpty() ? QCoreApplication::translate("THilfefenster", "Hilfe") : name;
 }
 
 } // namespace
@@ -337,7 +347,7 @@ QString seitenname(const QTextBrowser* seite)
 bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
 {
     if (seite_ == nullptr) {
-        fehler = QStringLiteral("Es ist keine Seite ge\u00F6ffnet.");
+        fehler = QCoreApplication::translate("THilfefenster", "Es ist keine Seite geöffnet.");
         return false;
     }
     QPdfWriter pdf(pfad);
@@ -347,7 +357,7 @@ bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
     pdf.setResolution(300);
     papier_drucken(*seite_, pdf);
     if (QFileInfo(pfad).size() <= 0) {
-        fehler = QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben.").arg(pfad);
+        fehler = QCoreApplication::translate("THilfefenster", "Die Datei „%1“ ließ sich nicht schreiben.").arg(pfad);
         return false;
     }
     return true;
@@ -360,7 +370,7 @@ void THilfefenster::drucken_fragen()
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setDocName(seite_->documentTitle());
     QPrintDialog dialog(&drucker, fenster_.get());
-    dialog.setWindowTitle(QStringLiteral("Seite drucken"));
+    dialog.setWindowTitle(QCoreApplication::translate("THilfefenster", "Seite drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
     papier_drucken(*seite_, drucker);
 }
@@ -368,11 +378,13 @@ void THilfefenster::drucken_fragen()
 void THilfefenster::pdf_fragen()
 {
     if (seite_ == nullptr) return;
-    QString pfad = QFileDialog::getSaveFileName(fenster_.get(), QStringLiteral("Als PDF speichern"),
+    QString pfad = QFileDialog::getSaveFileName(fenster_.get(),
+                                                QCoreApplication::translate("THilfefenster", "Als PDF speichern"),
                                                 QDir::home().filePath(seitenname(seite_) + QStringLiteral(".pdf")),
-                                                QStringLiteral("PDF-Dateien (*.pdf)"));
+                                                QCoreApplication::translate("THilfefenster", "PDF-Dateien (*.pdf)"));
     if (pfad.isEmpty()) return;
     if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
     QString fehler;
-    if (!pdf_schreiben(pfad, fehler)) QMessageBox::warning(fenster_.get(), QStringLiteral("Als PDF speichern"), fehler);
+    if (!pdf_schreiben(pfad, fehler))
+        QMessageBox::warning(fenster_.get(), QCoreApplication::translate("THilfefenster", "Als PDF speichern"), fehler);
 }
