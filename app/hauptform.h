@@ -1,6 +1,6 @@
 // The main window: the picture over the whole client area, four panels on top
-// of it, the main menu, the model it owns, and the handlers that turn the
-// user's actions into changes of the model or the view, then redrawing.
+// of it, the main menu, the model it owns (inputs and view), and the handlers
+// that turn the user's actions into changes of the model.
 #pragma once
 
 #include "app/fenstermasse.h"
