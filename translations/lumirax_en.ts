@@ -125,7 +125,7 @@ Tables and pictures for worksheets: lumirax-export --help
     </message>
     <message>
         <source>(siehe im Buch: </source>
-        <translation>(see in the book: </translation>
+        <translation>(see the book: </translation>
     </message>
     <message>
         <source>Hilfe:</source>
