@@ -188,16 +188,16 @@ void THauptform::BildSpeichern1Click(QObject*)
     }
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
-    szene_zeichnen(*Hauptform, Modell.einstellung());
-    if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
+    szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
+    if (!png_speichern(Grafik.Bildpuffer->Bild(), datei, fehler))
         Dialoge.fehler_melden(titel, tr("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
 }
 
 void THauptform::BildKopieren1Click(QObject*)
 {
-    szene_zeichnen(*Hauptform, Modell.einstellung());
-    QGuiApplication::clipboard()->setImage(Bildpuffer->Bild());
+    szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
+    QGuiApplication::clipboard()->setImage(Grafik.Bildpuffer->Bild());
 }
 
 void THauptform::TabelleSpeichern1Click(QObject*)
