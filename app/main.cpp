@@ -3,6 +3,7 @@
 #include "app/programmsymbol.h"
 #include "optics/zustand.h"
 #include "toolkit/anwendung.h"
+#include "toolkit/browser.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
 #include "toolkit/uebersetzung.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
     qt_uebersetzung_laden(Application);
+    browser_einrichten();
 
     startwerte_setzen();
 

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+// Only a Qt with the X11 platform can ask X11 (not the browser build's).
+#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -51,3 +53,12 @@ bool fensterverwaltung_laeuft()
     }
     return false;
 }
+
+#else
+
+bool fensterverwaltung_laeuft()
+{
+    return false;
+}
+
+#endif

@@ -1,8 +1,10 @@
 #include "toolkit/geraetekontext.h"
 
 #include <QPolygon>
+#if QT_CONFIG(thread)
 #include <QSemaphore>
 #include <QThreadPool>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -323,6 +325,7 @@ void teile_zeichnen(QImage& bild, TSchraffurKachel& kachel, const TZeichenprotok
     maler.end();
 }
 
+#if QT_CONFIG(thread)
 // Rows of a band: Qt hands a fill of 96 or more spans to its pool.
 constexpr int Bandhoehe = 64;
 
@@ -416,6 +419,7 @@ void verteilt_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
     fertig.acquire(gestartet);
     teile_zeichnen(bild, dc.schraffur, dc.protokoll, eckpixel);
 }
+#endif
 
 } // namespace
 
@@ -437,12 +441,15 @@ void ausstehendes_zeichnen(TGeraetekontext& dc)
     // the pool's own threads it fills alone. Low parts are drawn here at
     // once; taller ones on threads of the pool, or, where none is free,
     // here in bands too low for Qt to hand on.
+#if QT_CONFIG(thread)
     const bool niedrig = std::all_of(teile.begin(), teile.end(),
                                      [](const QRect& r) { return r.height() <= Bandhoehe; });
-    if (niedrig)
-        teile_zeichnen(*dc.ziel, dc.schraffur, dc.protokoll, teile);
-    else
+    if (!niedrig)
         verteilt_zeichnen(dc, teile);
+    else
+#endif
+        // Without threads (the browser build) Qt fills alone, whatever the height.
+        teile_zeichnen(*dc.ziel, dc.schraffur, dc.protokoll, teile);
     dc.gehalten = dc.protokoll;
 }
 

@@ -131,7 +131,12 @@ QString ursache_deutsch(int nummer)
 std::string ursache_englisch(int nummer)
 {
     if (const Ursache* u = finden(nummer); u != nullptr && u->englisch != nullptr) return u->englisch;
+#if defined(__GLIBC__)
     // The description alone, in English whatever the locale says.
     if (const char* text = strerrordesc_np(nummer)) return text;
+#else
+    // Elsewhere (the browser build's C library) the C locale's own text.
+    if (const char* text = std::strerror(nummer)) return text;
+#endif
     return "system error " + std::to_string(nummer);
 }

@@ -1,19 +1,16 @@
 #include "view/tabelle.h"
 
 #include "optics/anzeige.h"
+#include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "view/ablauf.h"
-
-#include <charconv>
 
 namespace {
 
 void genau_anhaengen(std::string& zeile, double wert)
 {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::general, 17);
     zeile.push_back(',');
-    zeile.append(buf, res.ptr);
+    zeile += gleitkomma_text(wert, std::chars_format::general, 17);
 }
 
 void text_anhaengen(std::string& zeile, const std::string& text)
