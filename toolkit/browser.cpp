@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
@@ -21,4 +22,14 @@ void browser_einrichten()
 void browser_herunterladen(const QByteArray& inhalt, const QString& name)
 {
     if constexpr (Im_Browser) QFileDialog::saveFileContent(inhalt, name);
+}
+
+void browser_speichern(const QString& name, const std::function<void(const QString& datei)>& schreiben)
+{
+    const QString datei = QDir::temp().filePath(name);
+    QFile::remove(datei);
+    schreiben(datei);
+    QFile geschrieben(datei);
+    if (geschrieben.open(QIODevice::ReadOnly)) browser_herunterladen(geschrieben.readAll(), name);
+    geschrieben.remove();
 }

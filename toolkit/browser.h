@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #if defined(__EMSCRIPTEN__)
 inline constexpr bool Im_Browser = true;
 #else
@@ -20,3 +22,10 @@ void browser_einrichten();
 // Hands `inhalt` to the browser as a download named `name` (the browser
 // decides where it goes). Only in the browser.
 void browser_herunterladen(const QByteArray& inhalt, const QString& name);
+
+// The browser's "save as": the browser asks for the place itself, so
+// `schreiben` writes into a file of the program's in-memory file system, the
+// same way as into a file on a desktop's disk, and what it wrote is then
+// handed to the browser as a download named `name`. Nothing is handed over
+// when nothing was written.
+void browser_speichern(const QString& name, const std::function<void(const QString& datei)>& schreiben);

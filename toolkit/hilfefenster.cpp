@@ -1,5 +1,7 @@
 #include "toolkit/hilfefenster.h"
 
+#include "toolkit/anwendung.h"
+#include "toolkit/browser.h"
 #include "toolkit/meldetext.h"
 
 #include <QApplication>
@@ -277,9 +279,15 @@ void THilfefenster::verweis_folgen(const QUrl& ziel)
         meldung(fehlt_thema(QFileInfo(ohne_anker.toLocalFile()).completeBaseName(), datei_));
         return;
     }
-    // A handout (PDF) is no page of the book: the desktop's viewer shows it.
+    // A handout (PDF) is no page of the book: the desktop's viewer shows it;
+    // the browser gets it as a download.
     if (!ohne_anker.toLocalFile().endsWith(QStringLiteral(".html"))) {
-        QDesktopServices::openUrl(ohne_anker);
+        if constexpr (Im_Browser) {
+            QFile handout(ohne_anker.toLocalFile());
+            if (handout.open(QIODevice::ReadOnly)) browser_herunterladen(handout.readAll(), ohne_anker.fileName());
+        } else {
+            QDesktopServices::openUrl(ohne_anker);
+        }
         return;
     }
     if (const QString warum = seite_pruefen(ohne_anker.toLocalFile()); !warum.isEmpty()) {
@@ -347,23 +355,43 @@ bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
 void THilfefenster::drucken_fragen()
 {
     if (seite_ == nullptr) return;
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setDocName(seite_->documentTitle());
-    QPrintDialog dialog(&drucker, fenster_.get());
-    dialog.setWindowTitle(QStringLiteral("Seite drucken"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    papier_drucken(*seite_, drucker);
+    // The browser has no printers: it prints the PDF it is handed.
+    if constexpr (Im_Browser) {
+        pdf_fragen();
+        return;
+    }
+    // The printer lives as long as its dialog: the connection holds it.
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setDocName(seite_->documentTitle());
+    auto* dialog = new QPrintDialog(drucker.get(), fenster_.get());
+    dialog->setWindowTitle(QStringLiteral("Seite drucken"));
+    QObject::connect(dialog, &QDialog::accepted, seite_, [this, drucker] { papier_drucken(*seite_, *drucker); });
+    dialog_zeigen(dialog);
 }
 
 void THilfefenster::pdf_fragen()
 {
     if (seite_ == nullptr) return;
-    QString pfad = QFileDialog::getSaveFileName(fenster_.get(), QStringLiteral("Als PDF speichern"),
-                                                QDir::home().filePath(seitenname(seite_) + QStringLiteral(".pdf")),
-                                                QStringLiteral("PDF-Dateien (*.pdf)"));
-    if (pfad.isEmpty()) return;
-    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
-    QString fehler;
-    if (!pdf_schreiben(pfad, fehler)) QMessageBox::warning(fenster_.get(), QStringLiteral("Als PDF speichern"), fehler);
+    const QString name = seitenname(seite_) + QStringLiteral(".pdf");
+    const auto speichern = [this](QString pfad) {
+        if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+        QString fehler;
+        if (!pdf_schreiben(pfad, fehler))
+            meldung_zeigen(fenster_.get(), QMessageBox::Warning, QStringLiteral("Als PDF speichern"), fehler);
+    };
+    if constexpr (Im_Browser) {
+        browser_speichern(name, speichern);
+        return;
+    }
+    // As QFileDialog::getSaveFileName asks, without waiting for the answer.
+    auto* dialog = new QFileDialog(fenster_.get(), QStringLiteral("Als PDF speichern"), QDir::home().filePath(name),
+                                   QStringLiteral("PDF-Dateien (*.pdf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    QObject::connect(dialog, &QDialog::finished, seite_, [dialog, speichern](int ergebnis) {
+        if (ergebnis == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            speichern(dialog->selectedFiles().first());
+    });
+    dialog_zeigen(dialog);
 }
