@@ -3,17 +3,27 @@
 #include "app/programmsymbol.h"
 #include "optics/zustand.h"
 #include "toolkit/anwendung.h"
-#include "toolkit/browser.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
+#include "toolkit/schriften.h"
 #include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
 
 #include <optional>
 
+#ifdef _WIN32
+#include "app/windowsstart.h"
+#endif
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+#include <QDir>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    konsole_anbinden();
+#endif
     if (std::optional<int> auskunft = auskunft_geben(argc, argv)) return *auskunft;
     // One pixel of the program is one pixel of the screen: the layout scales
     // itself by the screen's resolution, and the picture stays sharp.
@@ -31,7 +41,11 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
     qt_uebersetzung_laden(Application);
-    browser_einrichten();
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+    // Beside Qt's own, where its offscreen platform (the export) reads them
+    // too; in the browser where the page's data puts them (web/CMakeLists.txt).
+    schriften_laden(QDir(TAnwendung::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts")));
+#endif
 
     startwerte_setzen();
 

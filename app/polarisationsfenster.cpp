@@ -66,7 +66,7 @@ TScrollBar* drehregler(QWidget* eltern, const char* name)
     r->setSingleStep(Drehregler_Teiler);
     r->setPageStep(15 * Drehregler_Teiler);
     r->setWertteiler(Drehregler_Teiler);
-    r->setMinimumWidth(160);
+    r->setMinimumWidth(120);
     return r;
 }
 
@@ -96,7 +96,7 @@ QString zustand_text(const TLichtzustand& z, bool unpolarisiert)
 TEllipsenbild::TEllipsenbild(QWidget* eltern) : QWidget(eltern), strahlen_{}
 {
     setObjectName(QStringLiteral("Ellipsen"));
-    setMinimumSize(360, 140);
+    setMinimumSize(360, 100);
     zugang_rolle(this, QAccessible::Graphic);
     zugang_benennen(this, QStringLiteral("Schwingungsform des einfallenden, reflektierten und gebrochenen Lichts"));
 }
@@ -121,7 +121,17 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
     for (int i = 0; i < 3; ++i) {
         const TStrahl& s = strahlen_[i];
         const QRectF feld(breite * i, 0, breite, height());
-        const double r = std::max(8.0, std::min(breite, height() - 2.5 * m.height()) / 2 - 8);
+        if (i > 0) {
+            // A thin line between the beams, whose titles run close together.
+            maler.setPen(QPen(QColor(210, 210, 210), 1));
+            maler.drawLine(QPointF(feld.left(), 0), QPointF(feld.left(), height()));
+        }
+        // The intensity beside the title where both fit, else on a line of
+        // its own at the foot.
+        const TLichtzustand z = lichtzustand(s.stokes);
+        const QString staerke = QStringLiteral("I = ") + anteil(z.intensitaet);
+        const bool daneben = m.horizontalAdvance(titel[i] + QStringLiteral("  ") + staerke) + 8 <= breite;
+        const double r = std::max(8.0, std::min(breite, height() - (daneben ? 1.5 : 2.5) * m.height()) / 2 - 8);
         const QPointF mitte(feld.center().x(), m.height() * 1.3 + r + 4);
         // ∥ to the right, ⊥ upwards.
         const auto punkt = [&](double parallel, double senkrecht) {
@@ -132,46 +142,51 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
         maler.drawLine(punkt(0, -1.05), punkt(0, 1.05));
         maler.setPen(Qt::black);
         maler.drawText(QPointF(feld.left() + 4, m.ascent() + 2), titel[i]);
+        if (daneben)
+            maler.drawText(QRectF(feld.left(), 2, breite - 4, m.height()), Qt::AlignRight | Qt::AlignTop, staerke);
+        else
+            maler.drawText(QRectF(feld.left(), height() - m.height() - 2, breite, m.height()), Qt::AlignCenter,
+                           staerke);
         maler.drawText(punkt(1.05, 0) + QPointF(2, m.ascent() / 2), QStringLiteral("\u2225"));
         maler.drawText(punkt(0, 1.05) + QPointF(4, m.ascent() / 2), QStringLiteral("\u22A5"));
-        const TLichtzustand z = lichtzustand(s.stokes);
         if (!z.polarisationsgrad) {
-            maler.drawText(QRectF(mitte.x() - r, mitte.y() - m.height(), 2 * r, 2 * m.height()), Qt::AlignCenter,
+            maler.drawText(QRectF(feld.left(), mitte.y() - m.height(), breite, 2 * m.height()), Qt::AlignCenter,
                            QStringLiteral("kein Licht"));
             continue;
         }
-        maler.setPen(QPen(farben[i], 2));
         maler.setBrush(Qt::NoBrush);
-        if (s.unpolarisiert) {
-            // Unpolarised light: a star whose ray in each direction is the
-            // amplitude an analyser there lets through, scaled to the largest.
-            const double groesste = std::sqrt(analysator_intensitaet(s.stokes, z.azimut_grad));
-            for (int w = 0; w < 180; w += 15) {
-                const double a = std::sqrt(analysator_intensitaet(s.stokes, w)) / groesste;
-                const double b = grad_in_bogen(w);
-                maler.drawLine(punkt(-a * std::cos(b), -a * std::sin(b)), punkt(a * std::cos(b), a * std::sin(b)));
-            }
-        } else {
-            // The path of the field's tip over one period, scaled to the
-            // panel: the ellipse's axes from azimuth and ellipticity.
+        // The path of the field's tip over one period. Light from an
+        // unpolarised source is split into its polarised part, drawn as that
+        // path, and its unpolarised rest, whose direction changes faster than
+        // any path can show: a dotted circle. Both amplitudes are shares of
+        // the beam's own, sqrt(P) and sqrt(1 - P), so each panel is full size.
+        const double p = s.unpolarisiert ? *z.polarisationsgrad : 1.0;
+        if (p < 1) {
+            const double rest = std::sqrt(1 - p);
+            maler.setPen(QPen(farben[i], 1.5, Qt::DotLine));
+            maler.drawEllipse(mitte, rest * r, rest * r);
+        }
+        const double a = std::sqrt(p);
+        if (a * r >= 1) {
+            maler.setPen(QPen(farben[i], 2));
             const double theta = grad_in_bogen(z.azimut_grad);
             const double chi = grad_in_bogen(z.elliptizitaet);
             QPainterPath weg;
             const int schritte = 96;
             for (int k = 0; k <= schritte; ++k) {
                 const double t = 2 * Pi * k / schritte;
-                const double u = std::cos(chi) * std::cos(t), v = std::sin(chi) * std::sin(t);
-                const QPointF p = punkt(u * std::cos(theta) - v * std::sin(theta),
+                const double u = a * std::cos(chi) * std::cos(t), v = a * std::sin(chi) * std::sin(t);
+                const QPointF q = punkt(u * std::cos(theta) - v * std::sin(theta),
                                         u * std::sin(theta) + v * std::cos(theta));
                 if (k == 0)
-                    weg.moveTo(p);
+                    weg.moveTo(q);
                 else
-                    weg.lineTo(p);
+                    weg.lineTo(q);
             }
             maler.drawPath(weg);
             if (std::abs(z.elliptizitaet) > 1) {
                 // The sense of turning: an arrowhead where the path starts.
-                const double u = std::cos(chi), dv = std::sin(chi);
+                const double u = a * std::cos(chi), dv = a * std::sin(chi);
                 const QPointF spitze = punkt(u * std::cos(theta), u * std::sin(theta));
                 const QPointF richtung = punkt(-dv * std::sin(theta), dv * std::cos(theta)) - mitte;
                 const double laenge = std::hypot(richtung.x(), richtung.y());
@@ -188,9 +203,6 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
             maler.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
             maler.drawLine(punkt(-1.1 * std::cos(b), -1.1 * std::sin(b)), punkt(1.1 * std::cos(b), 1.1 * std::sin(b)));
         }
-        maler.setPen(Qt::black);
-        maler.drawText(QRectF(feld.left(), height() - m.height() - 2, breite, m.height()), Qt::AlignCenter,
-                       QStringLiteral("I = ") + anteil(z.intensitaet));
     }
 }
 
@@ -198,7 +210,7 @@ TPhasenflaeche::TPhasenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(el
 {
     setObjectName(QStringLiteral("Phasenbild"));
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(320, 200);
+    setMinimumSize(320, 100);
     setCursor(Qt::CrossCursor);
     zugang_rolle(this, QAccessible::Graphic);
     zugang_benennen(this, QStringLiteral("Phasen der Reflexion \u00FCber dem Einfallswinkel"));
@@ -282,16 +294,18 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
         wert->setObjectName(QLatin1String(name) + QStringLiteral("Wert"));
         dunkel = new QPushButton(QStringLiteral("dunkelste Stellung"), analysatoren);
         dunkel->setObjectName(QStringLiteral("Dunkel") + QLatin1String(name + 3));
-        analysator_zeilen->addWidget(label, zeile, 0);
-        analysator_zeilen->addWidget(regler, zeile, 1);
-        analysator_zeilen->addWidget(wert, zeile, 2);
-        analysator_zeilen->addWidget(dunkel, zeile, 3);
+        // The label above its slider keeps the window narrow enough to stand
+        // beside the picture on a screen 1600 pixels wide.
+        analysator_zeilen->addWidget(label, 2 * zeile, 0, 1, 3);
+        analysator_zeilen->addWidget(regler, 2 * zeile + 1, 0);
+        analysator_zeilen->addWidget(wert, 2 * zeile + 1, 1);
+        analysator_zeilen->addWidget(dunkel, 2 * zeile + 1, 2);
     };
     analysator(0, QStringLiteral("im &reflektierten Strahl:"), "PhiReflektiert", PhiReflektiert, PhiReflektiertWert,
                DunkelReflektiert);
     analysator(1, QStringLiteral("im &gebrochenen Strahl:"), "PhiGebrochen", PhiGebrochen, PhiGebrochenWert,
                DunkelGebrochen);
-    analysator_zeilen->setColumnStretch(1, 1);
+    analysator_zeilen->setColumnStretch(0, 1);
     zugang_benennen(DunkelReflektiert,
                     QStringLiteral("Analysator im reflektierten Strahl auf die dunkelste Stellung drehen"));
     zugang_benennen(DunkelGebrochen,
@@ -300,30 +314,47 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     // The readouts.
     auto* werte = new QGroupBox(QStringLiteral("Werte"), this);
     auto* tabelle = new QGridLayout(werte);
-    const QString spalten[5] = {QStringLiteral("I\u22A5"), QStringLiteral("I\u2225"),
-                                QStringLiteral("Polarisationsgrad"), QStringLiteral("hinter dem Analysator"),
-                                QStringLiteral("Schwingungsform")};
-    for (int s = 0; s < 5; ++s)
-        tabelle->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(spalten[s]), werte), 0, s + 1);
+    const QString spalten[4] = {QStringLiteral("I\u22A5"), QStringLiteral("I\u2225"),
+                                QStringLiteral("Polarisationsgrad"), QStringLiteral("hinter dem Analysator")};
+    for (int s = 0; s < 4; ++s) {
+        auto* kopf = new QLabel(QStringLiteral("<b>%1</b>").arg(spalten[s]), werte);
+        kopf->setWordWrap(true);
+        tabelle->addWidget(kopf, 0, s + 1);
+    }
+    // Each beam's numbers, and under them its state in words (the column
+    // "Schwingungsform"), which needs the row's width.
     for (int b = 0; b < 2; ++b) {
-        tabelle->addWidget(new QLabel(QString::fromUtf8(Strahlnamen[b]), werte), b + 1, 0);
+        tabelle->addWidget(new QLabel(QString::fromUtf8(Strahlnamen[b]), werte), 2 * b + 1, 0);
         for (int s = 0; s < 5; ++s) {
             Werte[b][s] = new QLabel(werte);
             Werte[b][s]->setObjectName(QStringLiteral("%1%2").arg(QString::fromUtf8(Strahlnamen[b])).arg(s));
             Werte[b][s]->setTextFormat(Qt::PlainText);
             Werte[b][s]->setFocusPolicy(Qt::TabFocus);
-            tabelle->addWidget(Werte[b][s], b + 1, s + 1);
+            if (s < 4)
+                tabelle->addWidget(Werte[b][s], 2 * b + 1, s + 1);
+            else
+                tabelle->addWidget(Werte[b][s], 2 * b + 2, 1, 1, 4);
         }
     }
     Werte[0][4]->setWordWrap(true);
     Werte[1][4]->setWordWrap(true);
-    tabelle->setColumnStretch(5, 1);
+    tabelle->setColumnStretch(4, 1);
     Phasen = new QLabel(werte);
     Phasen->setObjectName(QStringLiteral("Phasen"));
     Phasen->setTextFormat(Qt::PlainText);
     Phasen->setWordWrap(true);
     Phasen->setFocusPolicy(Qt::TabFocus);
-    tabelle->addWidget(Phasen, 3, 0, 1, 6);
+    tabelle->addWidget(Phasen, 5, 0, 1, 5);
+    // Why the intensities are half the reflectivities of the main window.
+    auto* haelfte = new QLabel(
+        QStringLiteral(
+            "Unpolarisiert tr\u00E4gt jede Schwingungsrichtung die H\u00E4lfte: "
+            "I\u22A5 = R\u22A5\u00A0/\u00A02, I\u2225 = R\u2225\u00A0/\u00A02 (gebrochen T\u22A5\u00A0/\u00A02, "
+            "T\u2225\u00A0/\u00A02)."),
+        werte);
+    haelfte->setObjectName(QStringLiteral("Haelfte"));
+    haelfte->setWordWrap(true);
+    tabelle->addWidget(haelfte, 6, 0, 1, 5);
 
     Ellipsen = new TEllipsenbild(this);
     Phasenbild = new TPhasenflaeche(winkel, this);
@@ -338,11 +369,23 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
                                               "Schieber; im Phasenbild stellen sie den Einfallswinkel ein."),
                                this);
     hinweis->setWordWrap(true);
+    // Small, so that the window fits below the angle panel.
+    QFont klein = hinweis->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.85);
+    hinweis->setFont(klein);
 
     auto* unten = new QHBoxLayout;
     unten->addWidget(hinweis, 1);
     unten->addWidget(Schliessen, 0, Qt::AlignBottom);
     auto* spalte = new QVBoxLayout(this);
+    // Tight margins, so that the window fits below the main window's angle
+    // panel on a screen of 1600 x 1000, clear of the picture.
+    spalte->setSpacing(skalierung_(4));
+    spalte->setContentsMargins(skalierung_(6), skalierung_(6), skalierung_(6), skalierung_(6));
+    for (QGridLayout* gitter : {einfall_zeilen, analysator_zeilen, tabelle}) {
+        gitter->setContentsMargins(skalierung_(6), skalierung_(4), skalierung_(6), skalierung_(4));
+        gitter->setVerticalSpacing(skalierung_(2));
+    }
     spalte->addWidget(einfall);
     spalte->addWidget(analysatoren);
     spalte->addWidget(werte);
@@ -371,7 +414,9 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     connect(DunkelReflektiert, &QPushButton::clicked, this, [this] { dunkelste_stellung(0); });
     connect(DunkelGebrochen, &QPushButton::clicked, this, [this] { dunkelste_stellung(1); });
 
-    resize(skalierung_(700), skalierung_(780));
+    // Narrow and short enough to stand below the main window's angle panel
+    // on a screen of 1600 x 1000, beside the picture.
+    resize(skalierung_(440), skalierung_(690));
 }
 
 TEinfall TPolarisationsfenster::einfall() const
@@ -463,13 +508,23 @@ void TPolarisationsfenster::anzeigen()
                      "\u03B4\u2225 = %3")
                      .arg(phase(*polarisation_.phase_senkrecht), phase(*polarisation_.phase_parallel),
                           phase(*polarisation_.phasendifferenz));
+        // At normal incidence both directions are alike; the 180° come from
+        // the reference directions alone.
+        if (winkel_.Position() == Winkelregler.Min)
+            phasen += QStringLiteral(
+                " (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide "
+                "Schwingungsrichtungen werden gleich reflektiert)");
     } else {
         phasen = QStringLiteral("Nichts wird reflektiert: keine Phase.");
     }
     if (a.totalreflexion) {
         phasen += polarisation_.eindringtiefe
-                      ? QStringLiteral("; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 \u03BB\u2080")
-                            .arg(text(zahl_formatieren(*polarisation_.eindringtiefe, 1, 3)))
+                      ? QStringLiteral(
+                            "; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 \u03BB\u2081 "
+                            "(Intensit\u00E4t: %2 \u03BB\u2081; \u03BB\u2081 Wellenl\u00E4nge im "
+                            "ersten Stoff)")
+                            .arg(text(zahl_formatieren(*polarisation_.eindringtiefe, 1, 3)),
+                                 text(zahl_formatieren(*polarisation_.eindringtiefe / 2, 1, 3)))
                       : QStringLiteral(
                             "; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle");
     }
@@ -478,7 +533,7 @@ void TPolarisationsfenster::anzeigen()
     gesprochen.replace(QStringLiteral("\u03B4\u22A5 \u2212 \u03B4\u2225"), QStringLiteral("Phasendifferenz"))
         .replace(QStringLiteral("\u03B4\u22A5"), QStringLiteral("Phase senkrecht"))
         .replace(QStringLiteral("\u03B4\u2225"), QStringLiteral("Phase parallel"))
-        .replace(QStringLiteral("\u03BB\u2080"), QStringLiteral("Wellenl\u00E4ngen"));
+        .replace(QStringLiteral("\u03BB\u2081"), QStringLiteral("Lambda 1"));
     zugang_benennen(Phasen, gesprochen);
 
     Ellipsen->setzen(bilder[0], bilder[1], bilder[2]);
@@ -498,7 +553,7 @@ void TPolarisationsfenster::showEvent(QShowEvent* ereignis)
         // (on the left the reflectance panel is the shorter one); placed
         // again where it would cover one shown since.
         platziert_ = true;
-        neben_platzieren(*this, TSeite::links, skalierung_(16));
+        neben_platzieren(*this, TSeite::rechts, skalierung_(16));
     }
     if (!winkel_verbindung_)
         winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TPolarisationsfenster::folgen);

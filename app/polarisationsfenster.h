@@ -31,7 +31,7 @@ public:
 
     struct TStrahl {
         TStokes stokes;
-        bool unpolarisiert; // the incident light unpolarised: drawn as the intensity in every direction
+        bool unpolarisiert; // the incident light unpolarised: its polarised part as a path, the rest dotted
         std::optional<double> analysator_grad;
     };
     void setzen(const TStrahl& einfall, const TStrahl& reflektiert, const TStrahl& gebrochen);

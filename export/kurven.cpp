@@ -15,7 +15,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#ifndef LUMIRAX_OHNE_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <cctype>
 #include <cstdio>
@@ -130,6 +132,11 @@ TBefehl befehl_fuer(Auftrag& auftrag)
                  if (wert.empty()) return std::string("-o: the file name is empty");
                  const auto format = format_fuer(wert);
                  if (!format) return "-o: '" + wert + "' ends neither in .png nor in .svg";
+#ifdef LUMIRAX_OHNE_SVG
+                 // The Windows build has no Qt SVG (Debian has no source of it to build from).
+                 if (*format == Format::svg)
+                     return std::string("-o: SVG is not available in this build (no Qt SVG); use .png");
+#endif
                  auftrag.datei = wert;
                  auftrag.format = *format;
                  return std::string();
@@ -177,6 +184,7 @@ int kurven_ausgeben(int argc, char** argv)
     };
 
     return datei_schreiben(auftrag.datei, [&](QIODevice& datei) {
+#ifndef LUMIRAX_OHNE_SVG
         if (auftrag.format == Format::svg) {
             QSvgGenerator svg;
             svg.setOutputDevice(&datei);
@@ -191,6 +199,7 @@ int kurven_ausgeben(int argc, char** argv)
             zeichnen(maler);
             return maler.end();
         }
+#endif
         QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
         // Null when its memory could not be had.
         if (bild.isNull()) return false;

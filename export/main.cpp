@@ -58,6 +58,7 @@ std::string befehlsliste()
 int main(int argc, char** argv)
 {
     standardkanaele_sichern();
+    argv = argumente_utf8(argc, argv);
     if (argc < 2) {
         melden("lumirax-export", "missing command (" + befehlsliste() + "); try --help");
         return 2;

@@ -4,7 +4,22 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <QString>
+
+#include <vector>
+#else
 #include <unistd.h>
+#endif
 
 void melden(std::string_view programm, std::string_view text)
 {
@@ -23,6 +38,12 @@ int letzter_fehler = 0;
 
 void standardkanaele_sichern()
 {
+#ifdef _WIN32
+    // The system hands no channel on to a later file, so a closed one needs no
+    // holder; standard output takes the bytes as they are, without a carriage
+    // return before each line end, so the table is the same file as elsewhere.
+    if (::_get_osfhandle(1) != -1) ::_setmode(1, _O_BINARY);
+#else
     for (int kanal = 0; kanal <= 2; ++kanal) {
         if (::fcntl(kanal, F_GETFD) >= 0 || errno != EBADF) continue;
         // Read-only also for output: a write then fails as on a closed channel.
@@ -32,6 +53,31 @@ void standardkanaele_sichern()
             ::close(fd);
         }
     }
+#endif
+}
+
+char** argumente_utf8(int argc, char** argv)
+{
+#ifdef _WIN32
+    // The C library's argv is in the legacy code page, which cannot hold
+    // every name; the system's own command line is UTF-16.
+    int anzahl = 0;
+    wchar_t** breit = CommandLineToArgvW(GetCommandLineW(), &anzahl);
+    if (breit == nullptr || anzahl != argc) {
+        LocalFree(breit);
+        return argv;
+    }
+    static std::vector<std::string> texte;
+    static std::vector<char*> zeiger;
+    for (int i = 0; i < anzahl; ++i) texte.push_back(QString::fromWCharArray(breit[i]).toStdString());
+    LocalFree(breit);
+    for (std::string& text : texte) zeiger.push_back(text.data());
+    zeiger.push_back(nullptr);
+    return zeiger.data();
+#else
+    (void)argc;
+    return argv;
+#endif
 }
 
 bool ausgeben(std::string_view text)

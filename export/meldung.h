@@ -11,7 +11,12 @@
 // opened so that nothing can be written through it. Else the next file the
 // program opens would take its number, and "-o -" would write into that file.
 // Standard output so held fails every write with EBADF.
+// On Windows standard output is put in binary mode here.
 void standardkanaele_sichern();
+
+// The arguments as UTF-8: argv itself, except on Windows, where they are
+// read from the system's command line.
+char** argumente_utf8(int argc, char** argv);
 
 // "programm: text" with `text` made anzeigbar, as one line on standard error.
 void melden(std::string_view programm, std::string_view text);

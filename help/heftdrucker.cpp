@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -58,9 +59,15 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    int qt_argc = 1;
-    char* qt_argv[] = {argv[0], nullptr};
-    QGuiApplication anwendung(qt_argc, qt_argv);
+    const int anzahl = argc;
+    QGuiApplication anwendung(argc, argv);
+    // Qt's reading of the arguments: on Windows argv is in the legacy code
+    // page and cannot hold every title or name.
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.size() != anzahl) {
+        std::fputs("lumirax-heftdrucker: the arguments look like Qt's own options\n", stderr);
+        return 2;
+    }
 
     QString html = QStringLiteral(
         "<html><head><meta charset=\"utf-8\"><style>"
@@ -70,12 +77,12 @@ int main(int argc, char** argv)
         ".formel { margin-left: 2em; }"
         "</style></head><body>");
     html += QStringLiteral("<p style=\"font-size: 9pt; color: #404040;\">LUMIRAX \u2013 %1</p>")
-                .arg(QString::fromUtf8(argv[2]).toHtmlEscaped());
+                .arg(argumente[2].toHtmlEscaped());
     QString ordner;
     for (int i = 3; i < argc; ++i) {
-        QFile datei(QString::fromLocal8Bit(argv[i]));
+        QFile datei(argumente[i]);
         if (!datei.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "lumirax-heftdrucker: cannot read %s\n", argv[i]);
+            std::fprintf(stderr, "lumirax-heftdrucker: cannot read %s\n", argumente[i].toUtf8().constData());
             return 1;
         }
         ordner = QFileInfo(datei).absolutePath();
@@ -92,18 +99,18 @@ int main(int argc, char** argv)
     dokument.setBaseUrl(adresse);
     dokument.setMetaInformation(QTextDocument::DocumentUrl, adresse.toString());
     dokument.setHtml(html);
-    dokument.setMetaInformation(QTextDocument::DocumentTitle, QString::fromUtf8(argv[2]));
+    dokument.setMetaInformation(QTextDocument::DocumentTitle, argumente[2]);
 
-    QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
-    pdf.setTitle(QStringLiteral("LUMIRAX \u2013 ") + QString::fromUtf8(argv[2]));
+    QPdfWriter pdf(argumente[1]);
+    pdf.setTitle(QStringLiteral("LUMIRAX \u2013 ") + argumente[2]);
     pdf.setCreator(QStringLiteral("LUMIRAX"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
     // Without a page size of its own the document is laid out on the
     // writer's pages, with margins and a page number at each foot.
     dokument.print(&pdf);
-    if (!QFileInfo(QString::fromLocal8Bit(argv[1])).size()) {
-        std::fprintf(stderr, "lumirax-heftdrucker: cannot write %s\n", argv[1]);
+    if (!QFileInfo(argumente[1]).size()) {
+        std::fprintf(stderr, "lumirax-heftdrucker: cannot write %s\n", argumente[1].toUtf8().constData());
         return 1;
     }
     return 0;

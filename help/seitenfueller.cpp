@@ -59,6 +59,9 @@ const TSeite Seiten[] = {
     {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
 
+// The speed of light in vacuum, in km/s.
+constexpr double Lichtgeschwindigkeit_km_s = 299792.458;
+
 struct Fehler : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -244,6 +247,18 @@ double phase_senkrecht()
 double phase_parallel()
 {
     return *hier_total().phase_parallel;
+}
+
+// The phases of t⊥ and t∥ under total reflection, in degrees: the field
+// behind the surface runs ahead of the incident one.
+double phase_t_senkrecht()
+{
+    return bogen_in_grad(std::arg(hier_total().amplituden.t_senkrecht));
+}
+
+double phase_t_parallel()
+{
+    return bogen_in_grad(std::arg(hier_total().amplituden.t_parallel));
 }
 
 // |t⊥| and |t∥| under total reflection: the field at the surface.
@@ -441,6 +456,31 @@ std::string phasendifferenz_aus(const std::string& winkel, const std::string& br
     return vorhanden(p.phasendifferenz, "phase difference", phase);
 }
 
+// The phase difference of largest size under total reflection for light
+// from a medium of index `brechzahl_1` into air, off the index grid, found
+// to a hundredth of a degree of the angle.
+double groesste_phasendifferenz_aus(const std::string& brechzahl_1)
+{
+    double groesste = 0;
+    for (int w = 0; w <= 9000; ++w) {
+        const TPolarisation p = polarisation_berechnen(grad_in_bogen(w / 100.0), 1 / zahl(brechzahl_1));
+        if (p.amplituden.totalreflexion && p.phasendifferenz && std::abs(*p.phasendifferenz) > std::abs(groesste))
+            groesste = *p.phasendifferenz;
+    }
+    if (groesste == 0) throw Fehler("no total reflection from index " + brechzahl_1);
+    return groesste;
+}
+
+// A depth rounded to two significant digits: near the critical angle one
+// step of the control changes it so much that more digits would mislead.
+std::string zwei_stellen(double wert)
+{
+    if (!(wert > 0)) throw Fehler("no positive depth");
+    const int exponent = static_cast<int>(std::floor(std::log10(wert)));
+    const double einheit = std::pow(10.0, exponent - 1);
+    return zahl_formatieren(std::round(wert / einheit) * einheit, 1, std::max(0, 1 - exponent));
+}
+
 // The phase difference of largest size under total reflection over the
 // angle control's grid, and where it lies.
 std::pair<double, int> groesste_phasendifferenz(const std::string& brechzahl)
@@ -572,6 +612,11 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                           if (!b) throw Fehler("no Brewster angle for index " + a[0]);
                           return grad_beschriftung(zahl_formatieren(bogen_in_grad(*b), 1, 2));
                       }};
+    p["grenzwinkel4"] = {1, [](const Argumente& a) {
+                             const auto g = grenzwinkel(brechzahl_von(a[0]));
+                             if (!g) throw Fehler("no critical angle for index " + a[0]);
+                             return grad_beschriftung(zahl_formatieren(bogen_in_grad(*g), 1, 4));
+                         }};
     p["grenzwinkel2"] = {1, [](const Argumente& a) {
                              const auto g = grenzwinkel(brechzahl_von(a[0]));
                              if (!g) throw Fehler("no critical angle for index " + a[0]);
@@ -583,9 +628,16 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
     p["kappa"] = an_der_einstellung([] { return zahl_text(kappa(), 4); });
     p["delta_s"] = an_der_einstellung([] { return grad_beschriftung(zahl_formatieren(phase_senkrecht(), 1, 1)); });
     p["delta_p"] = an_der_einstellung([] { return grad_beschriftung(zahl_formatieren(phase_parallel(), 1, 1)); });
+    // Δ = δ⊥ − δ∥, in the order of the polarisation window and the export.
     p["delta"] = an_der_einstellung(
-        [] { return grad_beschriftung(zahl_formatieren(phase_parallel() - phase_senkrecht(), 1, 1)); });
+        [] { return grad_beschriftung(zahl_text(phase_senkrecht() - phase_parallel(), 1)); });
     p["ts_betrag"] = an_der_einstellung([] { return zahl_text(t_senkrecht_betrag(), 3); });
+    p["phase_ts"] = an_der_einstellung([] { return grad_beschriftung(zahl_text(phase_t_senkrecht(), 1)); });
+    p["phase_tp"] = an_der_einstellung([] { return grad_beschriftung(zahl_text(phase_t_parallel(), 1)); });
+    p["tiefe_rund"] = an_der_einstellung([] { return zwei_stellen(eindringtiefe()); });
+    p["phase_diff_max_aus"] = {1, [](const Argumente& a) {
+                                   return grad_beschriftung(zahl_text(groesste_phasendifferenz_aus(a[0]), 1));
+                               }};
     p["tp_betrag"] = an_der_einstellung([] { return zahl_text(t_parallel_betrag(), 3); });
     p["tiefe"] = an_der_einstellung([] { return zahl_text(eindringtiefe(), 3); });
     // The depth in nanometres for a wavelength in the first medium.
@@ -610,6 +662,19 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                           return grad_beschriftung(zahl_formatieren(w, 1, 1));
                       }};
     p["Rp_halb"] = an_der_einstellung([] { return anteil_text(R_parallel / 2); });
+    p["Rp_gleich2"] = {3, [](const Argumente& a) {
+                           const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), a[2] == "1");
+                           return grad_beschriftung(zahl_formatieren(w, 1, 2));
+                       }};
+    // The control's first step inside the band where R∥ lies below the value
+    // (from the first angle) or its last (from the second).
+    p["Rp_gleich_schritt"] = {3, [](const Argumente& a) {
+                                  const bool erste = a[2] == "1";
+                                  const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), erste);
+                                  const double schritte = w * Winkelregler.Teiler;
+                                  const int p = static_cast<int>(erste ? std::ceil(schritte) : std::floor(schritte));
+                                  return grad_beschriftung(reglerwert(Winkelregler, p, 1));
+                              }};
     // The grid step nearest to where R∥ equals the value, with its readout.
     p["Rp_gleich_einstellung"] = {3, [](const Argumente& a) {
                                       const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]),
@@ -629,6 +694,22 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                           return grad_beschriftung(
                               zahl_formatieren(akzeptanzwinkel(brechzahl_von(a[0]), brechzahl_von(a[1])), 1, 1));
                       }};
+    // The angle β to the fibre's axis at which light meets the cladding at
+    // the critical angle, and the control's step at the acceptance angle
+    // with the refraction angle the window shows there.
+    p["akzeptanz_beta"] = {1, [](const Argumente& a) {
+                               const auto g = grenzwinkel(brechzahl_von(a[0]));
+                               if (!g) throw Fehler("no critical angle for index " + a[0]);
+                               return grad_beschriftung(zahl_formatieren(90 - bogen_in_grad(*g), 1, 1));
+                           }};
+    p["akzeptanz_probe"] = {2, [](const Argumente& a) {
+                                const double w = akzeptanzwinkel(brechzahl_von(a[0]), brechzahl_von(a[1]));
+                                const std::string winkel = reglerwert(Winkelregler, regler_position(Winkelregler, w),
+                                                                      1);
+                                einstellen(winkel, a[0]);
+                                return "Bei " + grad_beschriftung(winkel) + " zeigt <b>Ausfall:</b> " +
+                                       grad_beschriftung(Text_Brechungswinkel);
+                            }};
     p["sin_grenz"] = {1, [](const Argumente& a) {
                           const auto g = grenzwinkel(brechzahl_von(a[0]));
                           if (!g) throw Fehler("no critical angle for index " + a[0]);
@@ -636,10 +717,16 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                       }};
     // The speed of light in a medium of index n, c / n, in km/s to a thousand.
     p["geschwindigkeit"] = {1, [](const Argumente& a) {
-                                const double c = 299792.458;
-                                const long tausend = std::lround(c / zahl(a[0]) / 1000);
+                                const long tausend = std::lround(Lichtgeschwindigkeit_km_s / zahl(a[0]) / 1000);
                                 return std::to_string(tausend) + "&nbsp;000&nbsp;km/s";
                             }};
+    // c itself to a kilometre per second, the value the table divides.
+    p["lichtgeschwindigkeit"] = {0, [](const Argumente&) {
+                                     const long c = std::lround(Lichtgeschwindigkeit_km_s);
+                                     char tausender[8];
+                                     std::snprintf(tausender, sizeof tausender, "%03ld", c % 1000);
+                                     return std::to_string(c / 1000) + "&nbsp;" + tausender + "&nbsp;km/s";
+                                 }};
     p["navigation"] = {0, [thema](const Argumente&) { return navigation(thema); }};
     p["kopf"] = {0, [thema](const Argumente&) { return kopf(thema); }};
     p["fuss"] = {0, [thema](const Argumente&) { return fuss(thema); }};

@@ -114,8 +114,10 @@ struct TPolarisation {
     // without reflection (n = 1), transmitted none under total reflection.
     std::optional<double> P_reflektiert;
     std::optional<double> P_gebrochen;
-    // The evanescent wave's penetration depth in vacuum wavelengths,
-    // 1 / (2π √(sin²α − n²)); only under total reflection with sin²α > n².
+    // The evanescent wave's penetration depth d / λ₁ = 1 / (2π √(sin²α − n²))
+    // in wavelengths λ₁ of the first medium (the program's n₁ = 1), where the
+    // field's amplitude has fallen to 1/e (its intensity at d / 2); only under
+    // total reflection with sin²α > n².
     std::optional<double> eindringtiefe;
 };
 

@@ -59,5 +59,5 @@ fi
 "$qt_wasm/bin/qt-cmake" -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
-  -DLUMIRAX_BUCH="$root/build/help" >/dev/null
+  -DLUMIRAX_BUCH="$root/build/help" -DLUMIRAX_QT_UEBERSETZUNGEN=/usr/share/qt6/translations >/dev/null
 cmake --build "$web"

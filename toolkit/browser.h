@@ -14,11 +14,6 @@ inline constexpr bool Im_Browser = true;
 inline constexpr bool Im_Browser = false;
 #endif
 
-// The browser has no fonts of its own for the program: the page's data puts
-// the desktop's font files into /share/fonts; they are registered here, and
-// the application font becomes the desktop's default one.
-void browser_einrichten();
-
 // Hands `inhalt` to the browser as a download named `name` (the browser
 // decides where it goes). Only in the browser.
 void browser_herunterladen(const QByteArray& inhalt, const QString& name);

@@ -8,7 +8,8 @@
 // rename only once all of it was written: a failure leaves the old file, or
 // none, and no partial one. A symbolic link stays and its target is replaced;
 // a loop of links is refused with ELOOP, as a shell's redirection refuses it.
-// The path is used as the bytes given.
+// The path is used as the bytes given (on Windows as UTF-8, turned into the
+// system's UTF-16 names; the replacing is a move written through to the disk).
 #pragma once
 
 #include <QByteArray>
@@ -28,7 +29,8 @@ enum class Oeffnen { wartend, sofort };
 // number kept, so no encoder breaks off with a message of its own.
 // `schreiben` returns false only when it could not make its bytes, which for
 // ours means it ran out of memory. On any failure returns false with
-// `fehler` set to the cause's errno.
+// `fehler` set to the cause's errno (on Windows mostly the system's error
+// code, carried as meldetext.h says).
 bool ausgabe_schreiben(const QByteArray& ziel, const std::function<bool(QIODevice&)>& schreiben, Oeffnen art,
                        int& fehler);
 

@@ -1,9 +1,17 @@
 #include "toolkit/fensterverwaltung.h"
 
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+
+// Windows and the browser have no X11 to ask (fensterverwaltung.h).
+bool fensterverwaltung_laeuft()
+{
+    return false;
+}
+
+#else
+
 #include <QGuiApplication>
 
-// Only a Qt with the X11 platform can ask X11 (not the browser build's).
-#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -51,13 +59,6 @@ bool fensterverwaltung_laeuft()
         const xcb_window_t pruef = pruefenster(verbindung, schirme.data->root, eigenschaft);
         if (pruef != XCB_WINDOW_NONE && pruefenster(verbindung, pruef, eigenschaft) == pruef) return true;
     }
-    return false;
-}
-
-#else
-
-bool fensterverwaltung_laeuft()
-{
     return false;
 }
 

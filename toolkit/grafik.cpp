@@ -39,7 +39,7 @@ void TCanvas::Polygon(const TPoint* punkte, int anzahl)
     kontext_->gezeichnet();
 }
 
-HDC TCanvas::Handle()
+HKontext TCanvas::Handle()
 {
     return kontext_.get();
 }

@@ -25,8 +25,9 @@
 #include <memory>
 
 // A drawing surface with the pen and brush of its canvas selected into it.
+// Not called HDC: Qt declares that name itself on Windows.
 struct TGeraetekontext;
-using HDC = TGeraetekontext*;
+using HKontext = TGeraetekontext*;
 
 // A window's client area as the target of block copies. It keeps no pixels
 // of its own: it shows the bitmap copied into it, and is told which part of
@@ -63,7 +64,7 @@ public:
     // Closed polygon: filled with the brush, outlined with the pen.
     void Polygon(const TPoint* punkte, int anzahl);
 
-    HDC Handle();
+    HKontext Handle();
 
     // Point the canvas at another image (a bitmap that was resized); `weiss`
     // when that image is to count as all white, as after a full clear (a
@@ -112,7 +113,7 @@ private:
 // The one way to a device's pixels (a null image for a window's canvas). A
 // bitmap draws its pass only when it is needed, so a pointer to its image
 // kept and read later would see an older picture: read it through this.
-const QImage& bild_lesen(HDC quelle);
+const QImage& bild_lesen(HKontext quelle);
 
 enum TRasterOp : std::uint32_t {
     WHITENESS = 0x00FF0062,
@@ -120,9 +121,9 @@ enum TRasterOp : std::uint32_t {
 };
 
 // Fills the rectangle; only WHITENESS is supported.
-bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop);
+bool PatBlt(HKontext dc, int x, int y, int breite, int hoehe, TRasterOp rop);
 // Joined lines through the points with the selected pen, no fill.
-bool Polyline(HDC dc, const TPoint* punkte, int anzahl);
+bool Polyline(HKontext dc, const TPoint* punkte, int anzahl);
 // Copies breite × hoehe pixels from (qx, qy) of the source to (x, y) of the
 // target, clipped to both; only SRCCOPY is supported.
-bool BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, TRasterOp rop);
+bool BitBlt(HKontext ziel, int x, int y, int breite, int hoehe, HKontext quelle, int qx, int qy, TRasterOp rop);

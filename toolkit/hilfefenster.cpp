@@ -36,7 +36,11 @@
 #include <memory>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -75,8 +79,13 @@ QString seite_pruefen(const QString& pfad)
                    "Die Hilfeseite \u201E%1\u201C ist mit %2 MB zu gro\u00DF; gezeigt werden Seiten bis %3 MB.")
             .arg(name, QLocale(QLocale::German).toString(info.size() / (1024.0 * 1024.0), 'f', 1))
             .arg(Groesste_Seite / (1024 * 1024));
-    // Opened here only to learn whether, and why not, it can be read.
+        // Opened here only to learn whether, and why not, it can be read.
+#ifdef _WIN32
+    // A name in UTF-16; a pipe was already refused above, so nothing waits.
+    const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(pfad.utf16()), _O_RDONLY | _O_BINARY);
+#else
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+#endif
     if (fd < 0)
         return QStringLiteral("Die Hilfeseite \u201E%1\u201C kann nicht gelesen werden: %2.")
             .arg(name, ursache_deutsch(errno));

@@ -3,6 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
 
 void hex_anhaengen(std::string& ziel, const char* vorsatz, unsigned wert, int stellen)
@@ -52,7 +60,9 @@ struct Ursache {
 // do not say what happened.
 const Ursache Ursachen[] = {
     {ENOSPC, "kein Platz mehr auf dem Ger\u00E4t", nullptr},
+#ifdef EDQUOT
     {EDQUOT, "das Speicherkontingent ist ersch\u00F6pft", nullptr},
+#endif
     {EFBIG, "die Datei w\u00E4re zu gro\u00DF", nullptr},
     {ENOMEM, "nicht genug Speicher", "Out of memory"},
     {EIO, "Ein-/Ausgabefehler", nullptr},
@@ -86,6 +96,33 @@ const Ursache* finden(int nummer)
         if (u.nummer == nummer) return &u;
     return nullptr;
 }
+
+#ifdef _WIN32
+// The system's own words for its error `code` in the language `sprache`,
+// without the full stop and line end it ends them with; empty when it has
+// none in that language.
+QString systemwoerter(DWORD code, LANGID sprache)
+{
+    wchar_t* text = nullptr;
+    const DWORD laenge = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, sprache, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString woerter = laenge > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(laenge)).trimmed() : QString();
+    LocalFree(text);
+    if (woerter.endsWith(u'.')) woerter.chop(1);
+    return woerter;
+}
+
+// In the language asked for, else in the one the system has.
+QString systemursache(int nummer, LANGID sprache)
+{
+    const auto code = static_cast<DWORD>(-nummer);
+    QString woerter = systemwoerter(code, sprache);
+    if (woerter.isEmpty()) woerter = systemwoerter(code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT));
+    if (woerter.isEmpty()) woerter = QStringLiteral("Windows error %1").arg(code);
+    return woerter;
+}
+#endif
 
 } // namespace
 
@@ -124,18 +161,25 @@ std::string anzeigbar(std::string_view text)
 
 QString ursache_deutsch(int nummer)
 {
+#ifdef _WIN32
+    if (nummer < 0) return systemursache(nummer, MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
+#endif
     if (const Ursache* u = finden(nummer)) return QString::fromUtf8(u->deutsch);
     return QStringLiteral("Systemfehler Nummer %1").arg(nummer);
 }
 
 std::string ursache_englisch(int nummer)
 {
+#ifdef _WIN32
+    if (nummer < 0) return systemursache(nummer, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)).toStdString();
+#endif
     if (const Ursache* u = finden(nummer); u != nullptr && u->englisch != nullptr) return u->englisch;
-#if defined(__GLIBC__)
+#ifdef __GLIBC__
     // The description alone, in English whatever the locale says.
     if (const char* text = strerrordesc_np(nummer)) return text;
 #else
-    // Elsewhere (the browser build's C library) the C locale's own text.
+    // Without glibc (Windows' C library, the browser build's) the words are
+    // English whatever the locale.
     if (const char* text = std::strerror(nummer)) return text;
 #endif
     return "system error " + std::to_string(nummer);

@@ -12,6 +12,10 @@
 // text fits on one line and reads back unambiguously.
 std::string anzeigbar(std::string_view text);
 
+// On Windows a negative `nummer` is the system's own error code (GetLastError)
+// negated; its words are the system's (FormatMessageW) in the language asked
+// for. A positive one is errno, as everywhere.
+
 // The cause behind the error number `nummer` (errno) in German words, for
 // the window and the window program's own lines: whatever the locale, so a
 // message never mixes two languages.

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
+bool PatBlt(HKontext dc, int x, int y, int breite, int hoehe, TRasterOp rop)
 {
     if (dc == nullptr || rop != WHITENESS) return false;
     if (dc->hat_bild()) {
@@ -27,7 +27,7 @@ bool PatBlt(HDC dc, int x, int y, int breite, int hoehe, TRasterOp rop)
     return true;
 }
 
-bool Polyline(HDC dc, const TPoint* punkte, int anzahl)
+bool Polyline(HKontext dc, const TPoint* punkte, int anzahl)
 {
     if (dc == nullptr) return false;
     aufruf_ausfuehren(*dc, apLinienzug, punkte, anzahl);
@@ -35,7 +35,7 @@ bool Polyline(HDC dc, const TPoint* punkte, int anzahl)
     return true;
 }
 
-const QImage& bild_lesen(HDC quelle)
+const QImage& bild_lesen(HKontext quelle)
 {
     static const QImage kein_bild;
     if (quelle == nullptr || quelle->ziel == nullptr) return kein_bild;
@@ -93,7 +93,7 @@ void in_anzeige_kopieren(TGeraetekontext& ziel, TGeraetekontext& quelle, const Q
 
 } // namespace
 
-bool BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, TRasterOp rop)
+bool BitBlt(HKontext ziel, int x, int y, int breite, int hoehe, HKontext quelle, int qx, int qy, TRasterOp rop)
 {
     if (ziel == nullptr || quelle == nullptr || rop != SRCCOPY) return false;
     const QPoint versatz(x - qx, y - qy);

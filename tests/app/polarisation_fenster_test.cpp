@@ -18,6 +18,9 @@
 #include <QSlider>
 
 #include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,93 @@ TEST_F(Polarisationsfenster, FresnelRhombusImPhasenbild)
     EXPECT_FALSE(lila_bei(-30));
     EXPECT_FALSE(lila_bei(-60));
     EXPECT_FALSE(lila_bei(46.3));
+}
+
+// What the window says beside its numbers: the depth in wavelengths of the
+// first medium, amplitude and intensity; why the intensities are half the
+// reflectivities; and that the 180° at normal incidence are the convention's.
+TEST_F(Polarisationsfenster, SagtWasSeineZahlenMeinen)
+{
+    TPolarisationsfenster* p = oeffnen();
+    const auto* haelfte = p->findChild<QLabel*>(QStringLiteral("Haelfte"));
+    ASSERT_NE(haelfte, nullptr);
+    EXPECT_TRUE(haelfte->isVisibleTo(p));
+    EXPECT_NE(haelfte->text().toStdString().find("I\u22A5 = R\u22A5\u00A0/\u00A02"), std::string::npos);
+
+    // Glass to air at 60°: d = 1 / (2π √(sin²60° − 0.67²)) = 0.2897 λ₁, the
+    // intensity's depth half of it.
+    einstellen(600, 67);
+    const double d = 1 / (2 * std::numbers::pi * std::sqrt(0.75 - 0.67 * 0.67));
+    char erwartet[160];
+    std::snprintf(erwartet, sizeof erwartet,
+                  "Eindringtiefe der evaneszenten Welle %.3f \u03BB\u2081 (Intensit\u00E4t: %.3f \u03BB\u2081; "
+                  "\u03BB\u2081 Wellenl\u00E4nge im ersten Stoff)",
+                  d, d / 2);
+    EXPECT_NE(t(p->Phasen).find(erwartet), std::string::npos) << t(p->Phasen);
+    EXPECT_EQ(t(p->Phasen).find("\u03BB\u2080"), std::string::npos);
+
+    // At normal incidence both directions are reflected alike; the window
+    // says the 180° are the reference directions', and only there.
+    einstellen(0, 150);
+    EXPECT_NE(t(p->Phasen).find("\u03B4\u22A5 \u2212 \u03B4\u2225 = 180.0 \u00B0 (bei senkrechtem Einfall nur eine "
+                                "Folge der Bezugsrichtungen"),
+              std::string::npos)
+        << t(p->Phasen);
+    einstellen(1, 150);
+    EXPECT_EQ(t(p->Phasen).find("senkrechtem Einfall"), std::string::npos) << t(p->Phasen);
+}
+
+// The picture "Schwingungsform" draws the path of the field's tip: at the
+// Brewster step the reflected light is a line across the plane of incidence,
+// the unpolarised incident light a circle around an empty middle, not a star
+// of the intensities an analyser would let through in every direction.
+TEST_F(Polarisationsfenster, SchwingungsformZeigtDieBahnDerFeldspitze)
+{
+    TPolarisationsfenster* p = oeffnen();
+    einstellen(563, 150);
+    p->Ellipsen->resize(450, 150);
+    const QImage bild = p->Ellipsen->grab().toImage();
+    const int breite = bild.width() / 3;
+    // The pixels of a beam's colour in its third of the picture.
+    const auto punkte = [&](int feld, auto farbe) {
+        std::vector<QPoint> liste;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = feld * breite; x < (feld + 1) * breite; ++x)
+                if (farbe(bild.pixelColor(x, y))) liste.emplace_back(x, y);
+        return liste;
+    };
+    const auto rot = [](const QColor& c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    const auto blau = [](const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 90; };
+
+    const std::vector<QPoint> reflektiert = punkte(1, blau);
+    ASSERT_GT(reflektiert.size(), 20u);
+    int links = bild.width(), rechts = 0, oben = bild.height(), unten = 0;
+    for (const QPoint& q : reflektiert) {
+        links = std::min(links, q.x());
+        rechts = std::max(rechts, q.x());
+        oben = std::min(oben, q.y());
+        unten = std::max(unten, q.y());
+    }
+    EXPECT_LE(rechts - links, 4);
+    EXPECT_GE(unten - oben, 40);
+
+    const std::vector<QPoint> einfallend = punkte(0, rot);
+    ASSERT_GT(einfallend.size(), 20u);
+    double mx = 0, my = 0;
+    for (const QPoint& q : einfallend) {
+        mx += q.x();
+        my += q.y();
+    }
+    mx /= static_cast<double>(einfallend.size());
+    my /= static_cast<double>(einfallend.size());
+    double naechster = 1e9, fernster = 0;
+    for (const QPoint& q : einfallend) {
+        const double abstand = std::hypot(q.x() - mx, q.y() - my);
+        naechster = std::min(naechster, abstand);
+        fernster = std::max(fernster, abstand);
+    }
+    EXPECT_GT(fernster, 20);
+    EXPECT_GT(naechster, 0.8 * fernster);
 }
 
 TEST_F(Polarisationsfenster, JedesBedienelementHatEinenDeutschenNamenMitWert)

@@ -415,7 +415,7 @@ TEST(Buch, Zahlen_der_neuen_Seiten_sind_die_der_Optik)
                            ", r∥ = " + zahl(optik_berechnen(Pi / 4, 1.5).r_parallel, 4)},
         {"Amplituden", "von " + zahl((1 - 1.5) / (1 + 1.5), 4) + " bei 0.0 ° bis " + zahl(-1, 4) + " bei 90.0 °"},
         {"Totalreflexion", "= " + eins(d_s) + ", δ∥ = 2 · arctan"},
-        {"Totalreflexion", "= " + eins(d_p) + ", der Unterschied Δ = " + eins(d_p - d_s)},
+        {"Totalreflexion", "= " + eins(d_p) + ", die Phasendifferenz Δ = δ⊥ − δ∥ = " + eins(d_s - d_p)},
         {"Totalreflexion", "= " + zahl(tiefe, 3) + " λ1"},
         {"Totalreflexion", "also d = " + std::to_string(std::lround(tiefe * 400)) + " nm"},
         {"Lehrkraefte", "αB = " + grad2(std::atan(2.42))},
@@ -447,6 +447,163 @@ TEST(Buch, Zahlen_der_neuen_Seiten_sind_die_der_Optik)
     EXPECT_TRUE(seite("Licht").contains(QStringLiteral("src=\"huygens.png\"")));
     EXPECT_TRUE(seite("Amplituden").contains(QStringLiteral("src=\"amplituden-150.png\"")));
     EXPECT_TRUE(seite("Amplituden").contains(QStringLiteral("src=\"amplituden-067.png\"")));
+}
+
+// Runs the export with arguments and returns what it printed.
+QString exportiert(const QStringList& argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral(LUMIRAX_EXPORT_PROGRAMM), argumente);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One sign for the phase difference, Δ = δ⊥ − δ∥, and one unit for the
+// penetration depth, wavelengths of the first medium, on every page, in the
+// export's help and CSV and on its manual page.
+TEST(Buch, OnePhaseDifferenceAndOneDepthUnitEverywhere)
+{
+    for (const Thema& t : Themen) {
+        const QString text = klartext(seite(t.name));
+        EXPECT_FALSE(text.contains(QStringLiteral("δ∥ − δ⊥"))) << t.name;
+        EXPECT_FALSE(text.contains(QStringLiteral("λ0"))) << t.name;
+        EXPECT_FALSE(text.contains(QStringLiteral("Vakuumwellenl"))) << t.name;
+    }
+    for (const char* thema : {"Totalreflexion", "Polarisation"})
+        EXPECT_TRUE(klartext(seite(thema)).contains(QStringLiteral("Phasendifferenz Δ = δ⊥ − δ∥"))) << thema;
+    const QString tiefe = klartext(seite("Totalreflexion"));
+    EXPECT_TRUE(tiefe.contains(QStringLiteral("mit der Wellenlänge λ1 des Lichtes im ersten Stoff (nicht im Vakuum)")));
+    EXPECT_TRUE(tiefe.contains(QStringLiteral("auf den e-ten Teil schon in der Tiefe d / 2")));
+
+    const QString hilfe = exportiert({QStringLiteral("polarisation"), QStringLiteral("--help")}).simplified();
+    ASSERT_FALSE(hilfe.isEmpty());
+    EXPECT_TRUE(hilfe.contains(QStringLiteral("in wavelengths lambda1 of the first medium"))) << hilfe.toStdString();
+    EXPECT_TRUE(hilfe.contains(QStringLiteral("(its intensity at d/2)"))) << hilfe.toStdString();
+    EXPECT_FALSE(hilfe.contains(QStringLiteral("vacuum"))) << hilfe.toStdString();
+    EXPECT_TRUE(hilfe.contains(QStringLiteral("δ⊥ - δ∥"))) << hilfe.toStdString();
+    EXPECT_FALSE(hilfe.contains(QStringLiteral("δ∥ - δ⊥"))) << hilfe.toStdString();
+
+    QFile handseite(QStringLiteral(LUMIRAX_EXPORT_HANDSEITE));
+    ASSERT_TRUE(handseite.open(QIODevice::ReadOnly));
+    const QString man = QString::fromUtf8(handseite.readAll());
+    EXPECT_TRUE(man.simplified().contains(QStringLiteral("wavelengths \\(*l\\d1\\u of the first medium")));
+    EXPECT_FALSE(man.contains(QStringLiteral("vacuum")));
+    // r∥ is r\(ba\(ba there; a lone \(ba prints "r|".
+    EXPECT_TRUE(treffer(man, QStringLiteral("([rt]\\\\\\(ba(?!\\\\\\(ba))")).isEmpty());
+
+    // The export's difference has the sign the Polarisation page gives at
+    // 54.6° for glass (0.66), and both that of δ⊥ − δ∥ worked out here.
+    const double a = 54.6 * Pi / 180, n = 0.66, c = std::cos(a);
+    const std::complex<double> w(0, -std::sqrt(std::sin(a) * std::sin(a) - n * n));
+    const double d_s = std::arg((c - w) / (c + w)) / Pi * 180;
+    const double d_p = std::arg((n * n * c - w) / (n * n * c + w)) / Pi * 180;
+    const QString zeile = exportiert({QStringLiteral("polarisation"), QStringLiteral("--index"), QStringLiteral("0.66"),
+                                      QStringLiteral("--angles"), QStringLiteral("54.6")})
+                              .split('\n')
+                              .value(1);
+    EXPECT_EQ(zeile.split(',').value(5).toStdString(), zahl(d_s - d_p, 1).replace(0, 3, "-"));
+    EXPECT_TRUE(
+        klartext(seite("Polarisation")).contains(QString::fromStdString("54.6 ° " + zahl(d_s - d_p, 1) + " °")));
+}
+
+// Where the book had the physics wrong: the jump of E∥ in the book's own
+// convention, the phase of t under total reflection, the curve beyond the
+// critical angle, and the numbers around the exercises.
+TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
+{
+    // r∥ for n = n2 / n1 with n1 = 1, from Snell's law; below the critical
+    // angle only.
+    const auto r_p = [](double grad, double n) {
+        const double a = grad * Pi / 180, b = std::asin(std::sin(a) / n);
+        return (n * std::cos(a) - std::cos(b)) / (n * std::cos(a) + std::cos(b));
+    };
+    const auto sprung = [](double r) { return std::string(r < 0 ? "180.0 °" : "0.0 °"); };
+    const QString amplituden = klartext(seite("Amplituden"));
+    const std::string parallel = "Bei n > 1 ist r∥ unterhalb positiv (δ∥ = " + sprung(r_p(30, 1.5)) +
+                                 ") und darüber negativ (δ∥ = " + sprung(r_p(70, 1.5)) +
+                                 ", bei streifendem Einfall r∥ = r⊥ = " + zahl(-1, 4) +
+                                 "); bei n < 1 ist r∥ unterhalb negativ (δ∥ = " + sprung(r_p(20, 0.66)) +
+                                 ") und zwischen Brewster- und Grenzwinkel positiv (δ∥ = " + sprung(r_p(38, 0.66)) +
+                                 ")";
+    EXPECT_TRUE(amplituden.contains(QString::fromStdString(parallel))) << parallel;
+    EXPECT_EQ(sprung(r_p(30, 1.5)), "0.0 °");
+    EXPECT_EQ(sprung(r_p(38, 0.66)), "0.0 °");
+
+    // Under total reflection at 0.67 and 50°: n cos β = −iκ, so t⊥ = 2c / (c − iκ)
+    // and t∥ = 2nc / (n²c − iκ) lead the incident field.
+    const double a = 50 * Pi / 180, n = 0.67, c = std::cos(a);
+    const std::complex<double> w(0, -std::sqrt(std::sin(a) * std::sin(a) - n * n));
+    const double t_s = std::arg(2 * c / (c + w)) / Pi * 180;
+    const double t_p = std::arg(2 * n * c / (n * n * c + w)) / Pi * 180;
+    EXPECT_TRUE(amplituden.contains(QString::fromStdString("dem einfallenden um " + zahl(t_s, 1) + " ° (⊥) und " +
+                                                           zahl(t_p, 1) + " ° (∥) voraus")));
+    EXPECT_TRUE(
+        amplituden.contains(QString::fromStdString("Bei 50.0 ° ist |t⊥| = " + zahl(std::abs(2 * c / (c + w)), 3))));
+    EXPECT_TRUE(
+        amplituden.contains(QStringLiteral("Jenseits des Grenzwinkels zeichnet die Kurve nur die Vereinfachung")));
+
+    // T⊥ and T∥ of the Fresnel page's example: what R⊥ and R∥ leave.
+    const double a45 = Pi / 4, b45 = std::asin(std::sin(a45) / 1.5);
+    const double r_s = -std::sin(a45 - b45) / std::sin(a45 + b45);
+    const double r_pp = std::tan(a45 - b45) / std::tan(a45 + b45);
+    const QString fresnel = klartext(seite("Fresnel"));
+    for (const auto& [name, anteil] : {std::pair{"T⊥", 1 - r_s * r_s}, std::pair{"T∥", 1 - r_pp * r_pp}}) {
+        const std::string erwartet = std::string(name) + " = " + zahl(anteil, 4) + " (" + zahl(anteil * 100, 2) + " %)";
+        EXPECT_TRUE(fresnel.contains(QString::fromStdString(erwartet))) << erwartet;
+    }
+    EXPECT_TRUE(fresnel.contains(QStringLiteral("positiv, solange es einen gebrochenen Strahl gibt")));
+
+    // The speed of light the table divides, and the table.
+    const QString licht = klartext(seite("Licht"));
+    EXPECT_TRUE(licht.contains(QStringLiteral("c = 299 792 km/s")));
+    EXPECT_TRUE(licht.contains(
+        QString::fromStdString("Wasser 1.33 " + std::to_string(std::lround(299792.0 / 1.33 / 1000)) + " 000 km/s")));
+
+    // The depth near the critical angle without false digits, and the
+    // critical angle the first step lies beyond.
+    const QString polarisation = klartext(seite("Polarisation"));
+    const auto tiefe = [](double grad) {
+        const double s = std::sin(grad * Pi / 180);
+        return 1 / (2 * Pi * std::sqrt(s * s - 0.66 * 0.66));
+    };
+    EXPECT_GT(tiefe(41.3), 100);
+    EXPECT_TRUE(polarisation.contains(
+        QStringLiteral("etwa 110 Wellenlängen λ1 tief ein, einen Schritt weiter, bei 41.4 °, nur noch etwa ") +
+        QString::number(std::round(tiefe(41.4) * 10) / 10, 'f', 1)));
+    EXPECT_TRUE(treffer(polarisation, QStringLiteral("(\\d{2,}\\.\\d{3} Wellenl)")).isEmpty());
+    char grenz[32];
+    std::snprintf(grenz, sizeof grenz, "%.4f °", std::asin(0.66) / Pi * 180);
+    EXPECT_TRUE(
+        polarisation.contains(QStringLiteral("jenseits des Grenzwinkels arcsin 0.66 = ") + QString::fromUtf8(grenz)));
+    EXPECT_FALSE(polarisation.contains(QStringLiteral("knapp über dem Grenzwinkel")));
+
+    // Exercise 7 (b) goes on with the angle (a) found, the solution of 2
+    // without a seventh, 4 with the band, 5 with β and the program's check.
+    const QString loesungen = klartext(seite("Lehrkraefte"));
+    char diamant[64];
+    std::snprintf(diamant, sizeof diamant, "unter mehr als %.1f ° zum Lot", std::asin(1 / 2.42) / Pi * 180);
+    EXPECT_TRUE(loesungen.contains(QString::fromUtf8(diamant))) << diamant;
+    EXPECT_FALSE(loesungen.contains(QStringLiteral("Siebtel")));
+    std::vector<double> prozentwinkel;
+    double vorher = 0.04;
+    for (int m = 1; m < 900000; ++m) {
+        const double r = r_p(m / 10000.0, 1.5);
+        if ((vorher - 0.01) * (r * r - 0.01) <= 0) prozentwinkel.push_back(m / 10000.0);
+        vorher = r * r;
+    }
+    ASSERT_EQ(prozentwinkel.size(), 2u);
+    char band[64];
+    std::snprintf(band, sizeof band, "also von %.2f ° bis %.2f °", prozentwinkel[0], prozentwinkel[1]);
+    EXPECT_TRUE(loesungen.contains(QString::fromUtf8(band))) << band;
+    const double beta = 90 - std::asin(0.97) / Pi * 180;
+    const double akzeptanz = std::asin(1.5 * std::sin(beta * Pi / 180)) / Pi * 180;
+    const int schritt = static_cast<int>(std::lround(akzeptanz * 10));
+    char faser[96];
+    std::snprintf(faser, sizeof faser, "also β = %.1f °", beta);
+    EXPECT_TRUE(loesungen.contains(QString::fromUtf8(faser))) << faser;
+    const std::string probe = "Bei " + grad_beschriftung(winkel_text(schritt / 10.0)) +
+                              " zeigt Ausfall: " + anzeigen(schritt, 150).beta;
+    EXPECT_TRUE(loesungen.contains(QString::fromStdString(probe))) << probe;
 }
 
 // Wherever a page writes a percentage beside a fraction, it is that

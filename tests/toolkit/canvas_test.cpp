@@ -87,7 +87,7 @@ TEST(TCanvas, HandleDrawsWithThePenInForceAtTheCall)
 {
     QImage bild = leeres_bild(16, 16);
     TCanvas canvas(&bild);
-    const HDC dc = canvas.Handle();
+    const HKontext dc = canvas.Handle();
     const TPoint zug[2] = {{1, 4}, {10, 4}};
     canvas.Pen.Color = clBlue;
     Polyline(dc, zug, 2);
