@@ -7,7 +7,6 @@
 #include "toolkit/hilfe.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
-#include "view/ablauf.h"
 #include "view/ansichtsschritte.h"
 #include "view/szene.h"
 
@@ -26,14 +25,15 @@ void beschriften(TPanel* panel, const std::string& inhalt)
 
 void THauptform::anzeigen_beschriften(bool sofort_zeigen)
 {
+    const TAnzeigetexte& t = Modell.einstellung().texte;
     const std::pair<TPanel*, std::string> anzeigen[] = {
-        {Panel1, grad_beschriftung(Text_Einfallswinkel)},
-        {Panel2, grad_beschriftung(Text_Brechungswinkel)},
-        {Panel4, Text_R_senkrecht},
-        {Panel5, Text_R_parallel},
-        {Panel7, Text_Reflexionsgrad},
-        {Panel8, Text_Durchlaessigkeit},
-        {Panel9, Text_Summe},
+        {Panel1, grad_beschriftung(t.Text_Einfallswinkel)},
+        {Panel2, grad_beschriftung(t.Text_Brechungswinkel)},
+        {Panel4, t.Text_R_senkrecht},
+        {Panel5, t.Text_R_parallel},
+        {Panel7, t.Text_Reflexionsgrad},
+        {Panel8, t.Text_Durchlaessigkeit},
+        {Panel9, t.Text_Summe},
     };
     for (const auto& [panel, inhalt] : anzeigen) {
         if (sofort_zeigen)
@@ -43,26 +43,31 @@ void THauptform::anzeigen_beschriften(bool sofort_zeigen)
     }
 }
 
-void THauptform::neu_anzeigen()
+void THauptform::modell_zeigen()
 {
-    neu_berechnen(Hauptform);
+    // Set from another window: the scrollbars follow, and their handlers
+    // find the model already there.
+    ScrollBar1->setPosition(Modell.winkel_position());
+    ScrollBar2->setPosition(Modell.brechzahl_position());
+    // The picture comes before the readouts, so that while it is drawn they
+    // still show the previous numbers.
+    szene_zeichnen(*Hauptform, Modell.einstellung());
     anzeigen_beschriften(true);
+    const QString brechzahl = QString::fromStdString(Modell.einstellung().texte.Text_Brechzahl);
+    if (Panel3->Caption() != brechzahl) beschriften(Panel3, brechzahl.toStdString());
+    bild_beschreiben();
 }
 
+// Each scrollbar sets its own input only: while the model's change moves
+// both scrollbars, the other one still stands where it stood.
 void THauptform::ScrollBar1Change(QObject*)
 {
-    einfallswinkel_aus_position(ScrollBar1->Position());
-    neu_anzeigen();
-    bild_beschreiben();
+    Modell.winkel_setzen(ScrollBar1->Position());
 }
 
 void THauptform::ScrollBar2Change(QObject*)
 {
-    brechzahl_aus_position(ScrollBar2->Position());
-    neu_anzeigen();
-    brechzahltext_bilden(rel_Brechzahl);
-    beschriften(Panel3, Text_Brechzahl);
-    bild_beschreiben();
+    Modell.brechzahl_setzen(ScrollBar2->Position());
 }
 
 // The view buttons, one row each under the handler name the window's wiring
@@ -73,7 +78,7 @@ void THauptform::ScrollBar2Change(QObject*)
     void THauptform::Handler(QObject*)                                                                                 \
     {                                                                                                                  \
         Schritt;                                                                                                       \
-        szene_zeichnen(*Hauptform);                                                                                    \
+        szene_zeichnen(*Hauptform, Modell.einstellung());                                                              \
     }
 
 ANSICHTSKNOPF(Button1Click, drehung_erhoehen(Drehung_x, Drehbereich_x))
@@ -94,14 +99,8 @@ ANSICHTSKNOPF(BitBtn2Click, groesse_verringern())
 void THauptform::Neu1Click(QObject*)
 {
     grundeinstellung();
-    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
-    // Each assignment runs the scrollbar's handler if the position changes.
-    ScrollBar1->setPosition(winkel_startposition());
-    ScrollBar2->setPosition(brechzahl_startposition());
-    neu_anzeigen();
-    brechzahltext_bilden(Brechzahl_2);
-    beschriften(Panel3, Text_Brechzahl);
-    bild_beschreiben();
+    // The view is back in any case; moved inputs redraw through the model.
+    if (!Modell.positionen_setzen(winkel_startposition(), brechzahl_startposition())) modell_zeigen();
 }
 
 void THauptform::Beenden1Click(QObject*)

@@ -113,20 +113,19 @@ void zeigen(QWidget* fenster)
 
 void THauptform::Kurven1Click(QObject*)
 {
-    if (Kurvenfenster == nullptr) Kurvenfenster = new TKurvenfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Kurvenfenster == nullptr) Kurvenfenster = new TKurvenfenster(this, Modell, Skalierung);
     zeigen(Kurvenfenster);
 }
 
 void THauptform::Stoffe1Click(QObject*)
 {
-    if (Stoffefenster == nullptr) Stoffefenster = new TStoffefenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Stoffefenster == nullptr) Stoffefenster = new TStoffefenster(this, Modell, Skalierung);
     zeigen(Stoffefenster);
 }
 
 void THauptform::Polarisation1Click(QObject*)
 {
-    if (Polarisationsfenster == nullptr)
-        Polarisationsfenster = new TPolarisationsfenster(this, *ScrollBar1, *ScrollBar2, Skalierung);
+    if (Polarisationsfenster == nullptr) Polarisationsfenster = new TPolarisationsfenster(this, Modell, Skalierung);
     zeigen(Polarisationsfenster);
 }
 
@@ -150,7 +149,7 @@ void THauptform::bild_speichern(const QString& titel, const QString& datei)
     }
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Modell.einstellung());
     if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
         Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
@@ -158,14 +157,15 @@ void THauptform::bild_speichern(const QString& titel, const QString& datei)
 
 void THauptform::BildKopieren1Click(QObject*)
 {
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Modell.einstellung());
     QGuiApplication::clipboard()->setImage(Bildpuffer->Bild());
 }
 
 void THauptform::TabelleSpeichern1Click(QObject*)
 {
     const QString titel = QStringLiteral("Tabelle speichern");
-    const QString vorschlag = QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(brechzahl_text(Brechzahl_2)));
+    const QString vorschlag =
+        QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(Modell.einstellung().texte.Text_Brechzahl));
     Dialoge.speichern_unter(titel, vorschlag, QStringLiteral("CSV-Tabellen (*.csv)"), QStringLiteral("csv"),
                             [this, titel](const QString& datei) { tabelle_speichern(titel, datei); });
 }

@@ -75,6 +75,8 @@ THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QStringLiteral("LUMIRAX"));
 
+    // Before any Extras window, so that this window follows the model first.
+    connect(&Modell, &TModell::geaendert, this, &THauptform::modell_zeigen);
     menue_erzeugen();
     erzeugung_ = masse(MainMenu1->sizeHint().height());
 
@@ -449,17 +451,13 @@ void THauptform::FormCreate(QObject*)
     hilfe_.HelpFile = "Hilfe0.hlp";
     Winkel_Einstellfeld->move(ClientWidth() - Winkel_Einstellfeld->width() - 8, 0);
     Reflexionsvermoegen->move(Winkel_Einstellfeld->x() - Reflexionsvermoegen->width(), 0);
-    koeffizienten_berechnen();
-    Einfallswinkel = grad_in_bogen(Einfallswinkel_Grad);
-    anzeigetexte_bilden();
     // Written before the window is shown: nothing to repaint yet.
     anzeigen_beschriften(false);
-    brechzahltext_bilden(Brechzahl_2);
-    Panel3->setCaption(text(Text_Brechzahl));
+    Panel3->setCaption(text(Modell.einstellung().texte.Text_Brechzahl));
     bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)
 {
-    szene_zeichnen(*Hauptform);
+    szene_zeichnen(*Hauptform, Modell.einstellung());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/fenstermasse.h"
+#include "app/modell.h"
 #include "toolkit/fenster.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
@@ -114,7 +115,11 @@ public:
     TPanel* Panel9;
     TPanel* Panel8;
 
-    void neu_anzeigen();
+    // What this window and the Extras windows show; the scrollbars set it.
+    TModell Modell;
+
+    // Follows the model: the scrollbars, the picture, then the readouts.
+    void modell_zeigen();
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);

@@ -1,9 +1,8 @@
 #include "app/kurvenfenster.h"
 
 #include "app/fensterplatz.h"
-#include "app/winkeltasten.h"
+#include "app/modell.h"
 #include "optics/anzeige.h"
-#include "toolkit/scrollbar.h"
 #include "toolkit/zugang.h"
 
 #include <QHBoxLayout>
@@ -26,7 +25,7 @@ constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::Wi
 
 } // namespace
 
-TKurvenflaeche::TKurvenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(eltern), winkel_(winkel)
+TKurvenflaeche::TKurvenflaeche(TModell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
 {
     setObjectName(QStringLiteral("Kurvenflaeche"));
     setFocusPolicy(Qt::StrongFocus);
@@ -42,7 +41,7 @@ void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
     if (brechzahl_position != brechzahl_position_) {
         brechzahl_position_ = brechzahl_position;
         // 901 optics runs: only for a new index, never for a new angle.
-        kurven_ = kurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
+        kurven_ = kurven_berechnen(regler_wert(Brechzahlregler, brechzahl_position));
         ++berechnungen_;
         winkel_position_ = winkel_position;
         beschreibung_setzen();
@@ -63,8 +62,8 @@ QRegion TKurvenflaeche::cursor_region() const
 {
     if (kurven_.werte.empty() || winkel_position_ < 0) return {};
     QRegion region;
-    for (const QRectF& teil : kurven_cursor_bereich(QRectF(rect()), kurven_,
-                                                    winkel_position_ / static_cast<double>(Winkelregler.Teiler), this))
+    for (const QRectF& teil :
+         kurven_cursor_bereich(QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_), this))
         region += teil.toAlignedRect();
     return region;
 }
@@ -74,8 +73,7 @@ QString TKurvenflaeche::cursortext() const
     if (kurven_.werte.empty() || winkel_position_ < 0) return {};
     const TKurvenwert& w = kurven_.werte.at(static_cast<std::size_t>(winkel_position_));
     return QStringLiteral("Einfallswinkel %1: R\u22A5 %2, R\u2225 %3, R %4, T %5")
-        .arg(QString::fromStdString(
-                 grad_beschriftung(winkel_text(winkel_position_ / static_cast<double>(Winkelregler.Teiler)))),
+        .arg(QString::fromStdString(grad_beschriftung(winkel_text(regler_wert(Winkelregler, winkel_position_)))),
              QString::fromStdString(anteil_text(w.R_senkrecht)), QString::fromStdString(anteil_text(w.R_parallel)),
              QString::fromStdString(anteil_text(w.Reflexionsgrad)),
              QString::fromStdString(anteil_text(w.Durchlaessigkeit)));
@@ -110,14 +108,14 @@ void TKurvenflaeche::paintEvent(QPaintEvent*)
         hintergrund_brechzahl_ = brechzahl_position_;
     }
     maler.drawImage(0, 0, hintergrund_);
-    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    kurven_cursor_zeichnen(maler, QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_));
 }
 
 void TKurvenflaeche::winkel_unter(double x)
 {
     const double grad = winkel_bei(QRectF(rect()), x);
-    // Through the scrollbar, whose change handler redraws the main window.
-    winkel_.setPosition(static_cast<int>(std::lround(grad * Winkelregler.Teiler)));
+    // Through the model, which every window follows.
+    modell_.winkel_setzen(static_cast<int>(std::lround(grad * Winkelregler.Teiler)));
 }
 
 void TKurvenflaeche::mousePressEvent(QMouseEvent* ereignis)
@@ -137,11 +135,11 @@ void TKurvenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 
 void TKurvenflaeche::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (!winkeltaste(*ereignis, winkel_)) QWidget::keyPressEvent(ereignis);
+    if (!modell_.winkeltaste(*ereignis)) QWidget::keyPressEvent(ereignis);
 }
 
-TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung)
-    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Kurvenfenster"));
     setWindowTitle(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
@@ -150,7 +148,7 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
     zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
-    Flaeche = new TKurvenflaeche(winkel, this);
+    Flaeche = new TKurvenflaeche(modell, this);
     Hinweis = new QLabel(QStringLiteral("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
                                         "Bild auf/ab, Pos 1 und Ende wirken wie am Rollbalken."),
                          this);
@@ -178,7 +176,7 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrol
 
 void TKurvenfenster::folgen()
 {
-    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    Flaeche->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     // Only while this window is in use; the main window says its own.
     if (isActiveWindow()) Ansage->nach_ruhe([this] { return isActiveWindow() ? Flaeche->cursortext() : QString(); });
 }
@@ -193,11 +191,8 @@ void TKurvenfenster::showEvent(QShowEvent* ereignis)
     }
     // Connected only while shown: a hidden window costs the main window's
     // handlers nothing.
-    if (!winkel_verbindung_)
-        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
-    if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TKurvenfenster::folgen);
-    Flaeche->folgen(winkel_.Position(), brechzahl_.Position());
+    if (!verbindung_) verbindung_ = connect(&modell_, &TModell::geaendert, this, &TKurvenfenster::folgen);
+    Flaeche->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     // Opened again, the window starts where the keys act, not on the last
     // button used.
     Flaeche->setFocus(Qt::OtherFocusReason);
@@ -206,9 +201,7 @@ void TKurvenfenster::showEvent(QShowEvent* ereignis)
 
 void TKurvenfenster::hideEvent(QHideEvent* ereignis)
 {
-    disconnect(winkel_verbindung_);
-    disconnect(brechzahl_verbindung_);
-    winkel_verbindung_ = {};
-    brechzahl_verbindung_ = {};
+    disconnect(verbindung_);
+    verbindung_ = {};
     QWidget::hideEvent(ereignis);
 }

@@ -17,20 +17,20 @@ class QLabel;
 class QPushButton;
 class TAnsage;
 class TFokusrahmen;
-class TScrollBar;
+class TModell;
 
 // The plot itself.
 class TKurvenflaeche : public QWidget {
     Q_OBJECT
 public:
-    TKurvenflaeche(TScrollBar& winkel, QWidget* eltern);
+    TKurvenflaeche(TModell& modell, QWidget* eltern);
 
     const TKurven& Kurven() const { return kurven_; }
     // How often the curves were computed: once per index shown.
     int berechnungen() const { return berechnungen_; }
 
-    // The scrollbars' positions taken over; the curves computed again only
-    // for another index.
+    // The model's positions taken over; the curves computed again only for
+    // another index.
     void folgen(int winkel_position, int brechzahl_position);
     // What the cursor shows: the angle and the four values there.
     QString cursortext() const;
@@ -47,7 +47,7 @@ private:
     QRegion cursor_region() const;
     void beschreibung_setzen();
 
-    TScrollBar& winkel_;
+    TModell& modell_;
     TKurven kurven_;
     // The plot without the cursor, drawn again only for a new index or size.
     QImage hintergrund_;
@@ -60,8 +60,8 @@ private:
 class TKurvenfenster : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own over `hauptfenster`, fed by the two scrollbars.
-    TKurvenfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung = {});
+    // A window of its own over `hauptfenster`, following the model.
+    TKurvenfenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung = {});
 
     TKurvenflaeche* Flaeche;
     QLabel* Hinweis;
@@ -77,10 +77,8 @@ protected:
 private:
     void folgen();
 
-    TScrollBar& winkel_;
-    TScrollBar& brechzahl_;
+    TModell& modell_;
     TSkalierung skalierung_;
-    QMetaObject::Connection winkel_verbindung_;
-    QMetaObject::Connection brechzahl_verbindung_;
+    QMetaObject::Connection verbindung_;
     bool platziert_ = false;
 };

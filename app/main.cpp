@@ -1,7 +1,6 @@
 #include "app/befehlszeile.h"
 #include "app/hauptform.h"
 #include "app/programmsymbol.h"
-#include "optics/zustand.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
@@ -46,8 +45,6 @@ int main(int argc, char** argv)
     // too; in the browser where the page's data puts them (web/CMakeLists.txt).
     schriften_laden(QDir(TAnwendung::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts")));
 #endif
-
-    startwerte_setzen();
 
     THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);

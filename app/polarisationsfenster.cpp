@@ -1,7 +1,7 @@
 #include "app/polarisationsfenster.h"
 
 #include "app/fensterplatz.h"
-#include "app/winkeltasten.h"
+#include "app/modell.h"
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
@@ -206,7 +206,7 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
     }
 }
 
-TPhasenflaeche::TPhasenflaeche(TScrollBar& winkel, QWidget* eltern) : QWidget(eltern), winkel_(winkel)
+TPhasenflaeche::TPhasenflaeche(TModell& modell, QWidget* eltern) : QWidget(eltern), modell_(modell)
 {
     setObjectName(QStringLiteral("Phasenbild"));
     setFocusPolicy(Qt::StrongFocus);
@@ -220,7 +220,7 @@ void TPhasenflaeche::folgen(int winkel_position, int brechzahl_position)
 {
     if (brechzahl_position != brechzahl_position_) {
         brechzahl_position_ = brechzahl_position;
-        kurven_ = phasenkurven_berechnen(brechzahl_position / static_cast<double>(Brechzahlregler.Teiler));
+        kurven_ = phasenkurven_berechnen(regler_wert(Brechzahlregler, brechzahl_position));
     } else if (winkel_position == winkel_position_) {
         return;
     }
@@ -235,7 +235,7 @@ void TPhasenflaeche::paintEvent(QPaintEvent*)
         maler.fillRect(rect(), Qt::white);
         return;
     }
-    phasenkurven_zeichnen(maler, QRectF(rect()), kurven_, winkel_position_ / static_cast<double>(Winkelregler.Teiler));
+    phasenkurven_zeichnen(maler, QRectF(rect()), kurven_, regler_wert(Winkelregler, winkel_position_));
 }
 
 void TPhasenflaeche::mousePressEvent(QMouseEvent* ereignis)
@@ -246,17 +246,16 @@ void TPhasenflaeche::mousePressEvent(QMouseEvent* ereignis)
     }
     setFocus(Qt::MouseFocusReason);
     const double g = winkel_bei(QRectF(rect()), ereignis->position().x());
-    winkel_.setPosition(static_cast<int>(std::lround(g * Winkelregler.Teiler)));
+    modell_.winkel_setzen(static_cast<int>(std::lround(g * Winkelregler.Teiler)));
 }
 
 void TPhasenflaeche::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (!winkeltaste(*ereignis, winkel_)) QWidget::keyPressEvent(ereignis);
+    if (!modell_.winkeltaste(*ereignis)) QWidget::keyPressEvent(ereignis);
 }
 
-TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
-                                             TSkalierung skalierung)
-    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Polarisationsfenster"));
     setWindowTitle(QStringLiteral("Polarisation"));
@@ -357,7 +356,7 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& 
     tabelle->addWidget(haelfte, 6, 0, 1, 5);
 
     Ellipsen = new TEllipsenbild(this);
-    Phasenbild = new TPhasenflaeche(winkel, this);
+    Phasenbild = new TPhasenflaeche(modell, this);
 
     Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
@@ -441,9 +440,9 @@ void TPolarisationsfenster::dunkelste_stellung(int welcher)
 
 void TPolarisationsfenster::folgen()
 {
-    polarisation_ = polarisation_berechnen(winkel_aus_position(winkel_.Position()),
-                                           brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler));
-    Phasenbild->folgen(winkel_.Position(), brechzahl_.Position());
+    polarisation_ = polarisation_berechnen(winkel_aus_position(modell_.winkel_position()),
+                                           regler_wert(Brechzahlregler, modell_.brechzahl_position()));
+    Phasenbild->folgen(modell_.winkel_position(), modell_.brechzahl_position());
     anzeigen();
     // Set from here (the phase plot) or from the main window: the phases are
     // what this window adds.
@@ -510,7 +509,7 @@ void TPolarisationsfenster::anzeigen()
                           phase(*polarisation_.phasendifferenz));
         // At normal incidence both directions are alike; the 180° come from
         // the reference directions alone.
-        if (winkel_.Position() == Winkelregler.Min)
+        if (modell_.winkel_position() == Winkelregler.Min)
             phasen += QStringLiteral(
                 " (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide "
                 "Schwingungsrichtungen werden gleich reflektiert)");
@@ -543,7 +542,7 @@ void TPolarisationsfenster::anzeigen()
     zugang_bild_beschreiben(Phasenbild,
                             QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
                                 .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
-                                     grad(winkel_.Position() / static_cast<double>(Winkelregler.Teiler)), gesprochen));
+                                     grad(regler_wert(Winkelregler, modell_.winkel_position())), gesprochen));
 }
 
 void TPolarisationsfenster::showEvent(QShowEvent* ereignis)
@@ -555,19 +554,14 @@ void TPolarisationsfenster::showEvent(QShowEvent* ereignis)
         platziert_ = true;
         neben_platzieren(*this, TSeite::rechts, skalierung_(16));
     }
-    if (!winkel_verbindung_)
-        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TPolarisationsfenster::folgen);
-    if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this, &TPolarisationsfenster::folgen);
+    if (!verbindung_) verbindung_ = connect(&modell_, &TModell::geaendert, this, &TPolarisationsfenster::folgen);
     folgen();
     QWidget::showEvent(ereignis);
 }
 
 void TPolarisationsfenster::hideEvent(QHideEvent* ereignis)
 {
-    disconnect(winkel_verbindung_);
-    disconnect(brechzahl_verbindung_);
-    winkel_verbindung_ = {};
-    brechzahl_verbindung_ = {};
+    disconnect(verbindung_);
+    verbindung_ = {};
     QWidget::hideEvent(ereignis);
 }

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class TAnsage;
 class TFokusrahmen;
+class TModell;
 class TScrollBar;
 
 // The three small pictures of the field's path: incident, reflected,
@@ -48,7 +49,7 @@ private:
 class TPhasenflaeche : public QWidget {
     Q_OBJECT
 public:
-    TPhasenflaeche(TScrollBar& winkel, QWidget* eltern);
+    TPhasenflaeche(TModell& modell, QWidget* eltern);
 
     const TPhasenkurven& Kurven() const { return kurven_; }
     void folgen(int winkel_position, int brechzahl_position);
@@ -59,7 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-    TScrollBar& winkel_;
+    TModell& modell_;
     TPhasenkurven kurven_;
     int winkel_position_ = -1;
     int brechzahl_position_ = -1;
@@ -68,8 +69,7 @@ private:
 class TPolarisationsfenster : public QWidget {
     Q_OBJECT
 public:
-    TPolarisationsfenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl,
-                          TSkalierung skalierung = {});
+    TPolarisationsfenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung = {});
 
     QRadioButton* Unpolarisiert;
     QRadioButton* Linear;
@@ -107,12 +107,10 @@ private:
     // What changed, said once it settled, while this window is in use.
     void ansagen(const QString& was);
 
-    TScrollBar& winkel_;
-    TScrollBar& brechzahl_;
+    TModell& modell_;
     TSkalierung skalierung_;
     TPolarisation polarisation_{};
-    QMetaObject::Connection winkel_verbindung_;
-    QMetaObject::Connection brechzahl_verbindung_;
+    QMetaObject::Connection verbindung_;
     bool platziert_ = false;
 };
 

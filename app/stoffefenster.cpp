@@ -1,12 +1,12 @@
 #include "app/stoffefenster.h"
 
 #include "app/fensterplatz.h"
+#include "app/modell.h"
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
 #include "optics/stoffe.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
-#include "toolkit/scrollbar.h"
 #include "toolkit/zugang.h"
 
 #include <QComboBox>
@@ -58,8 +58,8 @@ constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::Wi
 
 } // namespace
 
-TStoffefenster::TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung)
-    : QWidget(hauptfenster, Fensterart), winkel_(winkel), brechzahl_(brechzahl), skalierung_(skalierung)
+TStoffefenster::TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung)
+    : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Stoffefenster"));
     setWindowTitle(QStringLiteral("Stoffe"));
@@ -217,7 +217,7 @@ void TStoffefenster::zeilen_fuellen()
             eintrag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const QString wert = hinaus ? QStringLiteral("1 / %1 = %2").arg(vierstellig(1 / *n), vierstellig(*n))
                                         : vierstellig(*n);
-            const double gitter = naechste_brechzahlposition(*n) / static_cast<double>(Brechzahlregler.Teiler);
+            const double gitter = regler_wert(Brechzahlregler, naechste_brechzahlposition(*n));
             eintrag->setText(
                 QStringLiteral("%1: n = %2 \u2192 %3").arg(uebergang(stoff, hinaus), wert, zweistellig(gitter)));
         }
@@ -239,20 +239,20 @@ void TStoffefenster::gewaehlt()
     const TStoff& stoff = stoffe()[static_cast<std::size_t>(eintrag->data(Stoffrolle).toInt())];
     const std::optional<double> n = brechzahl_der_zeile(zeile);
     if (!n) {
-        stoff_brechzahl_ = brechzahl_.Position();
+        stoff_brechzahl_ = modell_.brechzahl_position();
         meldung_setzen(Eingestellt,
                        QStringLiteral("F\u00FCr %1 ist bei %2 kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
                            .arg(QString::fromUtf8(stoff.Name), wellenlaenge_text(),
-                                zweistellig(stoff_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler))));
+                                zweistellig(regler_wert(Brechzahlregler, stoff_brechzahl_))));
         return;
     }
     const int position = naechste_brechzahlposition(*n);
-    // Known before the scrollbar reports the change back.
+    // Known before the model reports the change back.
     stoff_brechzahl_ = position;
-    // Through the scrollbar, whose change handler recomputes the main window.
-    brechzahl_.setPosition(position);
+    // Through the model, which every window follows.
+    modell_.brechzahl_setzen(position);
     meldung_setzen(Eingestellt, QStringLiteral("Eingestellt: Rel. Brechzahl %1 (%2 bei %3: n\u00A0=\u00A0%4)")
-                                    .arg(zweistellig(position / static_cast<double>(Brechzahlregler.Teiler)),
+                                    .arg(zweistellig(regler_wert(Brechzahlregler, position)),
                                          uebergang(stoff, eintrag->data(Hinausrolle).toBool()), wellenlaenge_text(),
                                          vierstellig(*n)));
 }
@@ -262,10 +262,16 @@ QString TStoffefenster::wellenlaenge_text() const
     return text(zahl_formatieren(nanometer(), 1, 1)) + QStringLiteral("\u00A0nm");
 }
 
+void TStoffefenster::folgen()
+{
+    brechzahl_gefolgt();
+    winkel_gefolgt();
+}
+
 void TStoffefenster::brechzahl_gefolgt()
 {
-    const int position = brechzahl_.Position();
-    const double n = position / static_cast<double>(Brechzahlregler.Teiler);
+    const int position = modell_.brechzahl_position();
+    const double n = regler_wert(Brechzahlregler, position);
     Brewster->setEnabled(brewsterwinkel(n).has_value());
     Grenzwinkel->setEnabled(grenzwinkel(n).has_value());
     // Set elsewhere (the main window, Reset): the messages name an index
@@ -290,7 +296,7 @@ void TStoffefenster::winkel_gefolgt()
 {
     // Set elsewhere (the main window, the curves, Reset): the message names
     // an angle that no longer holds.
-    if (winkel_position_ >= 0 && winkel_position_ != winkel_.Position()) {
+    if (winkel_position_ >= 0 && winkel_position_ != modell_.winkel_position()) {
         winkel_position_ = -1;
         winkel_brechzahl_ = -1;
         meldung_setzen(Winkelmeldung, QString());
@@ -299,14 +305,13 @@ void TStoffefenster::winkel_gefolgt()
 
 void TStoffefenster::winkel_einstellen(const QString& name, double grad, int position, const QString& wie)
 {
-    // Known before the scrollbar reports the change back.
+    // Known before the model reports the change back.
     winkel_position_ = position;
-    winkel_brechzahl_ = brechzahl_.Position();
-    winkel_.setPosition(position);
-    const double n = winkel_brechzahl_ / static_cast<double>(Brechzahlregler.Teiler);
+    winkel_brechzahl_ = modell_.brechzahl_position();
+    modell_.winkel_setzen(position);
+    const double n = regler_wert(Brechzahlregler, winkel_brechzahl_);
     // A value and its unit kept on one line.
-    const QString eingestellt = text(
-                                    grad_beschriftung(winkel_text(position / static_cast<double>(Winkelregler.Teiler))))
+    const QString eingestellt = text(grad_beschriftung(winkel_text(regler_wert(Winkelregler, position))))
                                     .replace(QStringLiteral(" \u00B0"), QStringLiteral("\u00A0\u00B0"));
     meldung_setzen(Winkelmeldung, QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3\u00A0\u00B0, eingestellt %4%5")
                                       .arg(name, zweistellig(n), zweistellig(grad), eingestellt, wie));
@@ -315,7 +320,7 @@ void TStoffefenster::winkel_einstellen(const QString& name, double grad, int pos
 
 void TStoffefenster::brewster_einstellen()
 {
-    const double n = brechzahl_.Position() / static_cast<double>(Brechzahlregler.Teiler);
+    const double n = regler_wert(Brechzahlregler, modell_.brechzahl_position());
     if (const std::optional<double> winkel = brewsterwinkel(n)) {
         const double grad = bogen_in_grad(*winkel);
         const int position = std::clamp(regler_position(Winkelregler, grad), Winkelregler.Min, Winkelregler.Max);
@@ -326,8 +331,8 @@ void TStoffefenster::brewster_einstellen()
 
 void TStoffefenster::grenzwinkel_einstellen()
 {
-    const int brechzahl = brechzahl_.Position();
-    const std::optional<double> winkel = grenzwinkel(brechzahl / static_cast<double>(Brechzahlregler.Teiler));
+    const int brechzahl = modell_.brechzahl_position();
+    const std::optional<double> winkel = grenzwinkel(regler_wert(Brechzahlregler, brechzahl));
     // The nearest grid angle can lie just below the critical angle, where the
     // light is still refracted: the first one the program shows totally
     // reflected is set.
@@ -345,13 +350,8 @@ void TStoffefenster::showEvent(QShowEvent* ereignis)
         platziert_ = true;
         neben_platzieren(*this, TSeite::links, skalierung_(16));
     }
-    if (!brechzahl_verbindung_)
-        brechzahl_verbindung_ = connect(&brechzahl_, &QScrollBar::valueChanged, this,
-                                        &TStoffefenster::brechzahl_gefolgt);
-    if (!winkel_verbindung_)
-        winkel_verbindung_ = connect(&winkel_, &QScrollBar::valueChanged, this, &TStoffefenster::winkel_gefolgt);
-    brechzahl_gefolgt();
-    winkel_gefolgt();
+    if (!verbindung_) verbindung_ = connect(&modell_, &TModell::geaendert, this, &TStoffefenster::folgen);
+    folgen();
     // Opened again, the window starts on its list, not on the last button used.
     Liste->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(ereignis);
@@ -359,9 +359,7 @@ void TStoffefenster::showEvent(QShowEvent* ereignis)
 
 void TStoffefenster::hideEvent(QHideEvent* ereignis)
 {
-    disconnect(brechzahl_verbindung_);
-    brechzahl_verbindung_ = {};
-    disconnect(winkel_verbindung_);
-    winkel_verbindung_ = {};
+    disconnect(verbindung_);
+    verbindung_ = {};
     QWidget::hideEvent(ereignis);
 }

@@ -17,12 +17,12 @@ class QListWidget;
 class QPushButton;
 class TAnsage;
 class TFokusrahmen;
-class TScrollBar;
+class TModell;
 
 class TStoffefenster : public QWidget {
     Q_OBJECT
 public:
-    TStoffefenster(QWidget* hauptfenster, TScrollBar& winkel, TScrollBar& brechzahl, TSkalierung skalierung = {});
+    TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalierung skalierung = {});
 
     QLabel* WellenlaengeLabel;
     QComboBox* Wellenlaenge;
@@ -47,6 +47,7 @@ protected:
 private:
     void zeilen_fuellen();
     void gewaehlt();
+    void folgen();
     void brechzahl_gefolgt();
     void winkel_gefolgt();
     void meldung_setzen(QLabel* meldung, const QString& text);
@@ -58,11 +59,9 @@ private:
     void winkel_einstellen(const QString& name, double grad, int position, const QString& wie);
     double nanometer() const;
 
-    TScrollBar& winkel_;
-    TScrollBar& brechzahl_;
+    TModell& modell_;
     TSkalierung skalierung_;
-    QMetaObject::Connection brechzahl_verbindung_;
-    QMetaObject::Connection winkel_verbindung_;
+    QMetaObject::Connection verbindung_;
     int zeile_ = -1; // the chosen row, or none
     // The index position each message speaks of, or none.
     int stoff_brechzahl_ = -1;

@@ -35,7 +35,7 @@ QString text(const std::string& s)
 // Range and steps of a scrollbar in the unit of its value.
 QString reglerbeschreibung(const TRegler& regler, const QString& einheit, int stellen)
 {
-    auto zahl = [&](int position) { return text(zahl_formatieren(position / double(regler.Teiler), 1, stellen)); };
+    auto zahl = [&](int position) { return text(zahl_formatieren(regler_wert(regler, position), 1, stellen)); };
     return QStringLiteral("%1 bis %2%5, in Schritten von %3, Bild auf und ab %4")
         .arg(zahl(regler.Min), zahl(regler.Max), zahl(regler.SmallChange), zahl(regler.LargeChange), einheit);
 }
@@ -143,10 +143,11 @@ void THauptform::zugangstexte_setzen()
 void THauptform::bild_beschreiben()
 {
     auto t = [](const std::string& s) { return QString::fromStdString(s); };
+    const TOptik& o = Modell.einstellung().optik;
     QString weg;
-    if (rel_Brechzahl == 1.0)
+    if (o.rel_Brechzahl == 1.0)
         weg = QStringLiteral("Sie geht ungebrochen hindurch.");
-    else if (Brechungswinkel >= Pi_halbe)
+    else if (o.totalreflexion)
         weg = QStringLiteral("Sie wird total reflektiert.");
     else
         weg = QStringLiteral("Sie wird teilweise reflektiert und unter dem Brechungswinkel %1 gebrochen.")
@@ -155,13 +156,13 @@ void THauptform::bild_beschreiben()
     // transmitted field, senkrecht and parallel to the plane of incidence.
     const QString amplituden =
         QStringLiteral("Feldamplituden: reflektiert r\u22A5 %1, r\u2225 %2; durchgelassen t\u22A5 %3, t\u2225 %4.")
-            .arg(t(anteil_text(r_senkrecht)), t(anteil_text(r_parallel)), t(anteil_text(t_senkrecht)),
-                 t(anteil_text(t_parallel)));
+            .arg(t(anteil_text(o.r_senkrecht)), t(anteil_text(o.r_parallel)), t(anteil_text(o.t_senkrecht)),
+                 t(anteil_text(o.t_parallel)));
     zugang_bild_beschreiben(
         Zeichenflaeche,
         QStringLiteral("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfl\u00E4che zu einem "
                        "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchl\u00E4ssigkeit %5. %6 Zu sehen "
                        "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
-            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Text_Reflexionsgrad), t(Text_Durchlaessigkeit),
-                 amplituden));
+            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Modell.einstellung().texte.Text_Reflexionsgrad),
+                 t(Modell.einstellung().texte.Text_Durchlaessigkeit), amplituden));
 }

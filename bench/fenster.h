@@ -63,7 +63,6 @@ struct TFenster {
 
     TFenster(int breite, int hoehe, bool wie_programm = false)
     {
-        startwerte_setzen();
         if (wie_programm)
             form = std::make_unique<THauptform>(hilfe);
         else

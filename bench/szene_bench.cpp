@@ -28,7 +28,6 @@ std::unique_ptr<TErsatzfenster> fenster_vorbereiten(int breite, int hoehe)
 {
     auto fenster = std::make_unique<TErsatzfenster>(breite, hoehe);
     ablauf_starten(*fenster);
-    neu_berechnen(nullptr);
     return fenster;
 }
 
@@ -37,8 +36,7 @@ void Durchgang(benchmark::State& state)
     auto fenster = fenster_vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     int schritt = 0;
     for (auto _ : state) {
-        einfallswinkel_aus_position(450 + (schritt++ & 1));
-        neu_berechnen(fenster.get());
+        neu_berechnen(fenster.get(), eingaben_aus_positionen(450 + (schritt++ & 1), brechzahl_startposition()));
         benchmark::DoNotOptimize(fenster->Client().constBits());
     }
 }

@@ -173,7 +173,7 @@ int bild_ausgeben(int argc, char** argv)
     // The program's own start, then the controls set as the user would.
     TErsatzfenster fenster(breite, hoehe);
     ablauf_starten(fenster);
-    eingaben_setzen(auftrag.winkel_position, auftrag.brechzahl_position);
+    const TEingaben eingaben = eingaben_aus_positionen(auftrag.winkel_position, auftrag.brechzahl_position);
     if (auftrag.drehung) {
         Drehung_x = static_cast<std::int16_t>((*auftrag.drehung)[0]);
         Drehung_y = static_cast<std::int16_t>((*auftrag.drehung)[1]);
@@ -184,7 +184,7 @@ int bild_ausgeben(int argc, char** argv)
         Verschiebung_y = static_cast<double>((*auftrag.verschiebung)[1]);
     }
     zoom_anwenden(auftrag.zoom);
-    neu_berechnen(&fenster);
+    neu_berechnen(&fenster, eingaben);
 
     int fehler = 0;
     if (!png_speichern(Bildpuffer->Bild(), datei, Oeffnen::wartend, fehler)) {

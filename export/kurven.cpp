@@ -168,14 +168,13 @@ int kurven_ausgeben(int argc, char** argv)
     char* qt_argv[] = {argv[0], nullptr};
     QGuiApplication anwendung(qt_argc, qt_argv);
 
-    startwerte_setzen();
-    brechzahl_aus_position(*auftrag.brechzahl_position);
-    const TKurven kurven = auftrag.phasen ? TKurven{} : kurven_berechnen(Brechzahl_2);
-    const TPhasenkurven phasen = auftrag.phasen ? phasenkurven_berechnen(Brechzahl_2) : TPhasenkurven{};
+    const double brechzahl_2 = regler_wert(Brechzahlregler, *auftrag.brechzahl_position);
+    const TKurven kurven = auftrag.phasen ? TKurven{} : kurven_berechnen(brechzahl_2);
+    const TPhasenkurven phasen = auftrag.phasen ? phasenkurven_berechnen(brechzahl_2) : TPhasenkurven{};
     const QRectF flaeche(0, 0, static_cast<double>(auftrag.breite), static_cast<double>(auftrag.hoehe));
 
     std::optional<double> cursor;
-    if (auftrag.winkel_position) cursor = *auftrag.winkel_position / static_cast<double>(Winkelregler.Teiler);
+    if (auftrag.winkel_position) cursor = regler_wert(Winkelregler, *auftrag.winkel_position);
     const auto zeichnen = [&](QPainter& maler) {
         if (auftrag.phasen)
             phasenkurven_zeichnen(maler, flaeche, phasen, cursor);
@@ -193,7 +192,7 @@ int kurven_ausgeben(int argc, char** argv)
             svg.setTitle((auftrag.phasen ? QStringLiteral("LUMIRAX: Phasen der Reflexion, Rel. Brechzahl ")
                           : auftrag.optionen.amplituden ? QStringLiteral("LUMIRAX: r und t, Rel. Brechzahl ")
                                                         : QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ")) +
-                         QString::fromStdString(brechzahl_text(Brechzahl_2)));
+                         QString::fromStdString(brechzahl_text(brechzahl_2)));
             QPainter maler;
             if (!maler.begin(&svg)) return false;
             zeichnen(maler);

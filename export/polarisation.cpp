@@ -97,13 +97,12 @@ int polarisation_ausgeben(int argc, char** argv)
         return 2;
     }
 
-    startwerte_setzen();
-    brechzahl_aus_position(brechzahl);
+    const double brechzahl_2 = regler_wert(Brechzahlregler, brechzahl);
     std::string ausgabe =
         "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,Phase_parallel,Phasendifferenz,Eindringtiefe\n";
     for (int w : winkel) {
-        const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), Brechzahl_2);
-        ausgabe += winkel_text(w / static_cast<double>(Winkelregler.Teiler));
+        const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), brechzahl_2);
+        ausgabe += winkel_text(regler_wert(Winkelregler, w));
         feld(ausgabe, p.P_reflektiert, 4);
         feld(ausgabe, p.P_gebrochen, 4);
         phase(ausgabe, p.phase_senkrecht);

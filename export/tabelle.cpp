@@ -69,8 +69,6 @@ int tabelle_ausgeben(int argc, char** argv)
         return 2;
     }
 
-    // The same start as the program's, so every row shows what the window shows.
-    startwerte_setzen();
     // The first failure's cause; once standard output fails, the rest is dropped.
     int fehlernummer = 0;
     tabelle_schreiben(brechzahlen, winkel, genau, [&fehlernummer](const std::string& teil) {

@@ -7,7 +7,7 @@
 std::string wert_text(const TRegler& regler, int position)
 {
     char buf[32];
-    const double wert = static_cast<double>(position) / regler.Teiler;
+    const double wert = regler_wert(regler, position);
     const auto res = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::general, 6);
     return std::string(buf, res.ptr);
 }

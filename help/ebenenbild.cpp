@@ -16,8 +16,6 @@
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
 #include "toolkit/bilddatei.h"
-#include "view/ablauf.h"
-#include "view/ersatzfenster.h"
 #include "view/szene.h"
 
 #include <QFont>
@@ -258,15 +256,16 @@ int main(int argc, char** argv)
     char* qt_argv[] = {argv[0], nullptr};
     QGuiApplication anwendung(qt_argc, qt_argv);
 
-    // A pass of the renderer at the setting leaves its ray geometry behind.
-    TErsatzfenster fenster(640, 480);
-    ablauf_starten(fenster);
-    eingaben_setzen(regler_position(Winkelregler, std::stod(argv[1])),
-                    regler_position(Brechzahlregler, std::stod(argv[2])));
-    neu_berechnen(&fenster);
-    const TRichtung einfall{Einfall_x, -Einfall_y};   // towards the point of incidence
-    const TRichtung reflexion{Einfall_x, Einfall_y};  // away from it, mirrored
-    const TRichtung brechung{Brechung_x, Brechung_y}; // into the second medium
+    // The renderer's own rays at the setting.
+    const TEingaben eingaben = eingaben_aus_positionen(regler_position(Winkelregler, std::stod(argv[1])),
+                                                       regler_position(Brechzahlregler, std::stod(argv[2])));
+    const TOptik optik = optik_berechnen(eingaben.Einfallswinkel, eingaben.Brechzahl_2);
+    const TStrahlen s = strahlen_berechnen(eingaben.Einfallswinkel, optik);
+    const TRichtung einfall{s.Einfall_x, -s.Einfall_y};   // towards the point of incidence
+    const TRichtung reflexion{s.Einfall_x, s.Einfall_y};  // away from it, mirrored
+    const TRichtung brechung{s.Brechung_x, s.Brechung_y}; // into the second medium
+    const double Einfallswinkel = eingaben.Einfallswinkel;
+    const double Brechungswinkel = optik.Brechungswinkel;
 
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
@@ -278,11 +277,11 @@ int main(int argc, char** argv)
     schrift.setPixelSize(static_cast<int>(std::lround(e * 0.95)));
     maler.setFont(schrift);
     if (huygens) {
-        if (Brechungswinkel >= Pi_halbe) {
+        if (optik.totalreflexion) {
             std::fputs("lumirax-ebenenbild: no refracted wave at this setting\n", stderr);
             return 1;
         }
-        huygens_zeichnen(maler, breite, hoehe, Einfallswinkel, Brechungswinkel, rel_Brechzahl);
+        huygens_zeichnen(maler, breite, hoehe, Einfallswinkel, Brechungswinkel, optik.rel_Brechzahl);
     } else {
         const QPointF mitte(breite / 2.0, hoehe * 0.55);
         TZeichnung z(maler, mitte, e);

@@ -16,7 +16,6 @@
 #include "optics/polarisation.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
-#include "view/ablauf.h"
 #include "view/ansichtsschritte.h"
 
 #include <algorithm>
@@ -87,19 +86,20 @@ int position(const TRegler& regler, const std::string& text)
 // The angle control's step nearest to the Brewster angle of an index.
 int brewster_position(const std::string& brechzahl)
 {
-    const auto b = brewsterwinkel(position(Brechzahlregler, brechzahl) / static_cast<double>(Brechzahlregler.Teiler));
+    const auto b = brewsterwinkel(regler_wert(Brechzahlregler, position(Brechzahlregler, brechzahl)));
     if (!b) throw Fehler("no Brewster angle for index " + brechzahl);
     return regler_position(Winkelregler, bogen_in_grad(*b));
 }
 
 // The window's state after the two scrollbars were set so; the angle
 // "brewster" is the step nearest to the Brewster angle.
+// The setting einstellen made last, which the placeholders "at a setting" read.
+TEinstellung Hier{};
+
 void einstellen(const std::string& winkel, const std::string& brechzahl)
 {
     const int w = winkel == "brewster" ? brewster_position(brechzahl) : position(Winkelregler, winkel);
-    startwerte_setzen();
-    eingaben_setzen(w, position(Brechzahlregler, brechzahl));
-    neu_berechnen(nullptr);
+    Hier = einstellung_berechnen(eingaben_aus_positionen(w, position(Brechzahlregler, brechzahl)));
 }
 
 // A signed coefficient with a typographic minus.
@@ -121,12 +121,12 @@ std::string ganz_grad(int wert)
 
 std::string reglerwert(const TRegler& regler, int p, int stellen)
 {
-    return zahl_formatieren(static_cast<double>(p) / regler.Teiler, 1, stellen);
+    return zahl_formatieren(regler_wert(regler, p), 1, stellen);
 }
 
 double brechzahl_von(const std::string& text)
 {
-    return position(Brechzahlregler, text) / static_cast<double>(Brechzahlregler.Teiler);
+    return regler_wert(Brechzahlregler, position(Brechzahlregler, text));
 }
 
 std::string brewster(const std::string& n)
@@ -143,9 +143,11 @@ std::string grenzwinkel_text(const std::string& n)
     return grad(bogen_in_grad(*g));
 }
 
-bool totalreflexion()
+// The optics at control positions, as the window computes it.
+TOptik optik_bei(int winkel_position, int brechzahl_position)
 {
-    return Brechungswinkel == Pi_halbe && rel_Brechzahl != 1.0;
+    const TEingaben e = eingaben_aus_positionen(winkel_position, brechzahl_position);
+    return optik_berechnen(e.Einfallswinkel, e.Brechzahl_2);
 }
 
 // The settings where the optics reflects totally although the sine of the
@@ -156,10 +158,8 @@ std::string schwellenfaelle()
     for (int n = Brechzahlregler.Min; n <= Brechzahlregler.Max; ++n) {
         std::vector<int> winkel;
         for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
-            startwerte_setzen();
-            eingaben_setzen(w, n);
-            koeffizienten_berechnen();
-            if (totalreflexion() && sin_Brechungswinkel <= 1) winkel.push_back(w);
+            const TOptik o = optik_bei(w, n);
+            if (o.totalreflexion && o.sin_Brechungswinkel <= 1) winkel.push_back(w);
         }
         if (winkel.empty()) continue;
         if (!liste.empty()) liste += ", ";
@@ -175,10 +175,7 @@ std::string total_ab(const std::string& n)
 {
     const int b = position(Brechzahlregler, n);
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
-        startwerte_setzen();
-        eingaben_setzen(w, b);
-        koeffizienten_berechnen();
-        if (totalreflexion()) return grad_beschriftung(reglerwert(Winkelregler, w, 1));
+        if (optik_bei(w, b).totalreflexion) return grad_beschriftung(reglerwert(Winkelregler, w, 1));
     }
     throw Fehler("no total reflection for index " + n);
 }
@@ -193,11 +190,9 @@ std::pair<std::string, std::string> parallel_null_bereich(const std::string& n)
     int erster = -1;
     int letzter = -1;
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
-        startwerte_setzen();
-        eingaben_setzen(w, b);
-        neu_berechnen(nullptr);
-        if (rel_Brechzahl == 1.0) throw Fehler("R parallel is zero at every angle for index " + n);
-        if (Text_R_parallel != null) continue;
+        const TEinstellung e = einstellung_berechnen(eingaben_aus_positionen(w, b));
+        if (e.optik.rel_Brechzahl == 1.0) throw Fehler("R parallel is zero at every angle for index " + n);
+        if (e.texte.Text_R_parallel != null) continue;
         if (erster < 0)
             erster = w;
         else if (w != letzter + 1)
@@ -215,7 +210,7 @@ std::string schwellenabstand()
 {
     double groesster = 0;
     for (int p = Brechzahlregler.Min; p < Brechzahlregler.Teiler; ++p) {
-        const double n = static_cast<double>(p) / Brechzahlregler.Teiler;
+        const double n = regler_wert(Brechzahlregler, p);
         groesster = std::max(groesster, bogen_in_grad(std::asin(n) - std::asin(Totalreflexion_ab_Sinus * n)));
     }
     return grad_beschriftung(zahl_formatieren(groesster, 1, 2));
@@ -226,9 +221,9 @@ std::string schwellenabstand()
 // decay of the field in the second medium.
 TPolarisation hier_total()
 {
-    const double s = std::sin(Einfallswinkel);
-    if (s <= rel_Brechzahl) throw Fehler("no total reflection at this setting");
-    return polarisation_berechnen(Einfallswinkel, Brechzahl_2);
+    const double s = std::sin(Hier.eingaben.Einfallswinkel);
+    if (s <= Hier.optik.rel_Brechzahl) throw Fehler("no total reflection at this setting");
+    return polarisation_berechnen(Hier.eingaben.Einfallswinkel, Hier.eingaben.Brechzahl_2);
 }
 
 double kappa()
@@ -389,7 +384,6 @@ const TDrehbereich& drehbereich(const std::string& achse)
 
 std::int16_t drehung_vorgabe(const std::string& achse)
 {
-    startwerte_setzen();
     grundeinstellung();
     if (achse == "x") return Drehung_x;
     if (achse == "y") return Drehung_y;
@@ -418,14 +412,14 @@ TPlatzhalter an_der_einstellung(std::function<std::string()> wert)
 // n · cos β / cos α of the transmittance.
 double durchgelassen(double t)
 {
-    return std::cos(Brechungswinkel) * (t * t * rel_Brechzahl) / std::cos(Einfallswinkel);
+    return std::cos(Hier.optik.Brechungswinkel) * (t * t * Hier.optik.rel_Brechzahl) /
+           std::cos(Hier.eingaben.Einfallswinkel);
 }
 
 // The polarisation window's numbers at a setting of the two scrollbars, for
 // unpolarised incident light or linear light at ψ.
 TPolarisation polarisation_bei(const std::string& winkel, const std::string& brechzahl)
 {
-    startwerte_setzen();
     return polarisation_berechnen(winkel_aus_position(position(Winkelregler, winkel)), brechzahl_von(brechzahl));
 }
 
@@ -450,7 +444,6 @@ std::string phase(double wert)
 // `brechzahl_1` into air, off the index grid: the exact Fresnel rhomb.
 std::string phasendifferenz_aus(const std::string& winkel, const std::string& brechzahl_1)
 {
-    startwerte_setzen();
     const TPolarisation p = polarisation_berechnen(winkel_aus_position(position(Winkelregler, winkel)),
                                                    1 / zahl(brechzahl_1));
     return vorhanden(p.phasendifferenz, "phase difference", phase);
@@ -487,7 +480,6 @@ std::pair<double, int> groesste_phasendifferenz(const std::string& brechzahl)
 {
     std::pair<double, int> groesste{0, -1};
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) {
-        startwerte_setzen();
         const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), brechzahl_von(brechzahl));
         if (p.amplituden.totalreflexion && p.phasendifferenz && std::abs(*p.phasendifferenz) > std::abs(groesste.first))
             groesste = {*p.phasendifferenz, w};
@@ -500,29 +492,33 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
 {
     const auto anteil = [](double x) { return anteil_text(x); };
     std::map<std::string, TPlatzhalter> p;
-    p["beta"] = an_der_einstellung(
-        [] { return totalreflexion() ? std::string("Totalreflexion") : grad_beschriftung(Text_Brechungswinkel); });
+    p["beta"] = an_der_einstellung([] {
+        return Hier.optik.totalreflexion ? std::string("Totalreflexion")
+                                         : grad_beschriftung(Hier.texte.Text_Brechungswinkel);
+    });
     p["total_ab"] = {1, [](const Argumente& a) { return total_ab(a[0]); }};
     p["schwellenabstand"] = {0, [](const Argumente&) { return schwellenabstand(); }};
     p["Rp_null_von"] = {1, [](const Argumente& a) { return parallel_null_bereich(a[0]).first; }};
     p["Rp_null_bis"] = {1, [](const Argumente& a) { return parallel_null_bereich(a[0]).second; }};
-    p["einfall"] = an_der_einstellung([] { return grad_beschriftung(Text_Einfallswinkel); });
-    p["brechung"] = an_der_einstellung([] { return grad_beschriftung(Text_Brechungswinkel); });
-    p["Rs"] = an_der_einstellung([] { return Text_R_senkrecht; });
-    p["Rp"] = an_der_einstellung([] { return Text_R_parallel; });
-    p["R"] = an_der_einstellung([] { return Text_Reflexionsgrad; });
-    p["T"] = an_der_einstellung([] { return Text_Durchlaessigkeit; });
-    p["Summe"] = an_der_einstellung([] { return Text_Summe; });
-    p["rs"] = an_der_einstellung([anteil] { return vorzeichen(anteil(r_senkrecht)); });
-    p["rp"] = an_der_einstellung([anteil] { return vorzeichen(anteil(r_parallel)); });
-    p["ts"] = an_der_einstellung([anteil] { return vorzeichen(anteil(t_senkrecht)); });
-    p["tp"] = an_der_einstellung([anteil] { return vorzeichen(anteil(t_parallel)); });
-    p["sin_beta"] = an_der_einstellung([anteil] { return anteil(sin_Brechungswinkel); });
-    p["sin_alpha"] = an_der_einstellung([anteil] { return anteil(std::sin(Einfallswinkel)); });
-    p["Ts"] = an_der_einstellung([anteil] { return anteil(durchgelassen(t_senkrecht)); });
-    p["Tp"] = an_der_einstellung([anteil] { return anteil(durchgelassen(t_parallel)); });
-    p["faktor"] = an_der_einstellung(
-        [anteil] { return anteil(std::cos(Brechungswinkel) * rel_Brechzahl / std::cos(Einfallswinkel)); });
+    p["einfall"] = an_der_einstellung([] { return grad_beschriftung(Hier.texte.Text_Einfallswinkel); });
+    p["brechung"] = an_der_einstellung([] { return grad_beschriftung(Hier.texte.Text_Brechungswinkel); });
+    p["Rs"] = an_der_einstellung([] { return Hier.texte.Text_R_senkrecht; });
+    p["Rp"] = an_der_einstellung([] { return Hier.texte.Text_R_parallel; });
+    p["R"] = an_der_einstellung([] { return Hier.texte.Text_Reflexionsgrad; });
+    p["T"] = an_der_einstellung([] { return Hier.texte.Text_Durchlaessigkeit; });
+    p["Summe"] = an_der_einstellung([] { return Hier.texte.Text_Summe; });
+    p["rs"] = an_der_einstellung([anteil] { return vorzeichen(anteil(Hier.optik.r_senkrecht)); });
+    p["rp"] = an_der_einstellung([anteil] { return vorzeichen(anteil(Hier.optik.r_parallel)); });
+    p["ts"] = an_der_einstellung([anteil] { return vorzeichen(anteil(Hier.optik.t_senkrecht)); });
+    p["tp"] = an_der_einstellung([anteil] { return vorzeichen(anteil(Hier.optik.t_parallel)); });
+    p["sin_beta"] = an_der_einstellung([anteil] { return anteil(Hier.optik.sin_Brechungswinkel); });
+    p["sin_alpha"] = an_der_einstellung([anteil] { return anteil(std::sin(Hier.eingaben.Einfallswinkel)); });
+    p["Ts"] = an_der_einstellung([anteil] { return anteil(durchgelassen(Hier.optik.t_senkrecht)); });
+    p["Tp"] = an_der_einstellung([anteil] { return anteil(durchgelassen(Hier.optik.t_parallel)); });
+    p["faktor"] = an_der_einstellung([anteil] {
+        return anteil(std::cos(Hier.optik.Brechungswinkel) * Hier.optik.rel_Brechzahl /
+                      std::cos(Hier.eingaben.Einfallswinkel));
+    });
     p["brewster"] = {1, [](const Argumente& a) { return brewster(a[0]); }};
     p["grenzwinkel"] = {1, [](const Argumente& a) { return grenzwinkel_text(a[0]); }};
     p["schwelle"] = {0, [](const Argumente&) { return zahl_formatieren(Totalreflexion_ab_Sinus, 1, 4); }};
@@ -547,16 +543,8 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
     p["brechzahl_grob"] = {0, [](const Argumente&) {
                                return reglerwert(Brechzahlregler, Brechzahlregler.LargeChange, 2);
                            }};
-    p["winkel_vorgabe"] = {0, [](const Argumente&) {
-                               startwerte_setzen();
-                               grundeinstellung();
-                               return grad(Einfallswinkel_Grad);
-                           }};
-    p["brechzahl_vorgabe"] = {0, [](const Argumente&) {
-                                  startwerte_setzen();
-                                  grundeinstellung();
-                                  return brechzahl_text(Brechzahl_2);
-                              }};
+    p["winkel_vorgabe"] = {0, [](const Argumente&) { return grad(starteingaben().Einfallswinkel_Grad); }};
+    p["brechzahl_vorgabe"] = {0, [](const Argumente&) { return brechzahl_text(starteingaben().Brechzahl_2); }};
     p["drehbereich"] = {1, [](const Argumente& a) {
                             const TDrehbereich& b = drehbereich(a[0]);
                             return ganz_grad(b.Kleinste) + " bis " + ganz_grad(b.Groesste);
@@ -646,22 +634,23 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                          return zahl_formatieren(eindringtiefe() * zahl(a[2]), 1, 0) + "&nbsp;nm";
                      }};
     // The share of R⊥ in the reflected light, R⊥ / (R⊥ + R∥).
-    p["anteil_s"] = an_der_einstellung([] { return anteil_text(R_senkrecht / (R_senkrecht + R_parallel)); });
-    p["Rs_quadrat"] = an_der_einstellung([] { return anteil_text(R_senkrecht * R_senkrecht); });
+    p["anteil_s"] = an_der_einstellung(
+        [] { return anteil_text(Hier.optik.R_senkrecht / (Hier.optik.R_senkrecht + Hier.optik.R_parallel)); });
+    p["Rs_quadrat"] = an_der_einstellung([] { return anteil_text(Hier.optik.R_senkrecht * Hier.optik.R_senkrecht); });
     // T of one surface to the k-th power: k surfaces one after another.
     p["T_hoch"] = {3, [](const Argumente& a) {
                        einstellen(a[0], a[1]);
-                       return anteil_text(std::pow(Durchlaessigkeit, zahl(a[2])));
+                       return anteil_text(std::pow(Hier.optik.Durchlaessigkeit, zahl(a[2])));
                    }};
     p["verlust_hoch"] = {3, [](const Argumente& a) {
                              einstellen(a[0], a[1]);
-                             return anteil_text(1 - std::pow(Durchlaessigkeit, zahl(a[2])));
+                             return anteil_text(1 - std::pow(Hier.optik.Durchlaessigkeit, zahl(a[2])));
                          }};
     p["Rp_gleich"] = {3, [](const Argumente& a) {
                           const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), a[2] == "1");
                           return grad_beschriftung(zahl_formatieren(w, 1, 1));
                       }};
-    p["Rp_halb"] = an_der_einstellung([] { return anteil_text(R_parallel / 2); });
+    p["Rp_halb"] = an_der_einstellung([] { return anteil_text(Hier.optik.R_parallel / 2); });
     p["Rp_gleich2"] = {3, [](const Argumente& a) {
                            const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), a[2] == "1");
                            return grad_beschriftung(zahl_formatieren(w, 1, 2));
@@ -682,7 +671,7 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                                       const std::string winkel = reglerwert(Winkelregler,
                                                                             regler_position(Winkelregler, w), 1);
                                       einstellen(winkel, a[0]);
-                                      return "R∥ = " + Text_R_parallel + " bei " + grad_beschriftung(winkel);
+                                      return "R∥ = " + Hier.texte.Text_R_parallel + " bei " + grad_beschriftung(winkel);
                                   }};
     // The critical angle for light from a medium of index n into air, 1/n.
     p["grenzwinkel_aus"] = {1, [](const Argumente& a) {
@@ -708,7 +697,7 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                                                                       1);
                                 einstellen(winkel, a[0]);
                                 return "Bei " + grad_beschriftung(winkel) + " zeigt <b>Ausfall:</b> " +
-                                       grad_beschriftung(Text_Brechungswinkel);
+                                       grad_beschriftung(Hier.texte.Text_Brechungswinkel);
                             }};
     p["sin_grenz"] = {1, [](const Argumente& a) {
                           const auto g = grenzwinkel(brechzahl_von(a[0]));

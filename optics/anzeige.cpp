@@ -1,9 +1,13 @@
 #include "optics/anzeige.h"
 
 #include "optics/zahlformat.h"
-#include "optics/zustand.h"
 
 #include <cmath>
+
+double regler_wert(const TRegler& regler, int position)
+{
+    return position / static_cast<double>(regler.Teiler);
+}
 
 int regler_position(const TRegler& regler, double wert)
 {
@@ -20,44 +24,38 @@ int brechzahl_startposition()
     return regler_position(Brechzahlregler, Brechzahl_2_Vorgabe);
 }
 
-void einfallswinkel_aus_position(int position)
-{
-    Einfallswinkel_Grad = position / static_cast<double>(Winkelregler.Teiler);
-    Einfallswinkel = winkel_aus_position(position);
-}
-
 double winkel_aus_position(int position)
 {
-    // Multiplied first, as the position is, not through the degrees.
     return position * Pi / (180 * Winkelregler.Teiler);
 }
 
-void brechzahl_aus_position(int position)
+TEingaben eingaben_aus_positionen(int winkel_position, int brechzahl_position)
 {
-    Brechzahl_2 = position / static_cast<double>(Brechzahlregler.Teiler);
+    return {regler_wert(Winkelregler, winkel_position), winkel_aus_position(winkel_position),
+            regler_wert(Brechzahlregler, brechzahl_position)};
 }
 
-void eingaben_setzen(int winkel_position, int brechzahl_position)
+TEingaben starteingaben()
 {
-    einfallswinkel_aus_position(winkel_position);
-    brechzahl_aus_position(brechzahl_position);
+    return eingaben_aus_positionen(winkel_startposition(), brechzahl_startposition());
 }
 
-void anzeigetexte_bilden()
+TAnzeigetexte anzeigetexte_bilden(const TEingaben& eingaben, const TOptik& optik)
 {
-    Brechungswinkel_Grad = bogen_in_grad(Brechungswinkel);
-    Text_Einfallswinkel = winkel_text(Einfallswinkel_Grad);
-    Text_Brechungswinkel = winkel_text(Brechungswinkel_Grad);
-    Text_R_senkrecht = anteil_text(R_senkrecht);
-    Text_R_parallel = anteil_text(R_parallel);
-    Text_Reflexionsgrad = anteil_text(Reflexionsgrad);
-    Text_Durchlaessigkeit = anteil_text(Durchlaessigkeit);
-    Text_Summe = anteil_text(Summe_R_T);
+    return {winkel_text(eingaben.Einfallswinkel_Grad),
+            winkel_text(optik.Brechungswinkel_Grad),
+            brechzahl_text(optik.rel_Brechzahl),
+            anteil_text(optik.R_senkrecht),
+            anteil_text(optik.R_parallel),
+            anteil_text(optik.Reflexionsgrad),
+            anteil_text(optik.Durchlaessigkeit),
+            anteil_text(optik.Summe_R_T)};
 }
 
-void brechzahltext_bilden(double brechzahl)
+TEinstellung einstellung_berechnen(const TEingaben& eingaben)
 {
-    Text_Brechzahl = brechzahl_text(brechzahl);
+    const TOptik optik = optik_berechnen(eingaben.Einfallswinkel, eingaben.Brechzahl_2);
+    return {eingaben, optik, anzeigetexte_bilden(eingaben, optik)};
 }
 
 std::string grad_beschriftung(const std::string& zahl)

@@ -2,6 +2,9 @@
 // and the texts that the readout panels show.
 #pragma once
 
+#include "optics/koeffizienten.h"
+#include "optics/zustand.h"
+
 #include <string>
 
 // A scrollbar of an optics input: position p within Min..Max stands for the
@@ -19,6 +22,9 @@ inline constexpr TRegler Winkelregler{0, 900, 10, 1, 10};
 // Index of the second medium, 0.01 to 3.01 in hundredths.
 inline constexpr TRegler Brechzahlregler{1, 301, 100, 1, 10};
 
+// The value a control position stands for: position / Teiler.
+double regler_wert(const TRegler& regler, int position);
+
 // The position of `wert` on the control, rounded to the nearest one.
 int regler_position(const TRegler& regler, double wert);
 
@@ -27,26 +33,41 @@ int regler_position(const TRegler& regler, double wert);
 int winkel_startposition();
 int brechzahl_startposition();
 
-// Angle control position to Einfallswinkel_Grad and Einfallswinkel.
-void einfallswinkel_aus_position(int position);
-
-// The angle of incidence in radians at an angle control position, bit for bit
-// the value einfallswinkel_aus_position stores.
+// The angle of incidence in radians at an angle control position: the one
+// conversion of an angle position, multiplied first as the position is, not
+// through the degrees (whose last bit differs at many positions).
 double winkel_aus_position(int position);
 
-// Index control position to Brechzahl_2.
-void brechzahl_aus_position(int position);
-
 // Both inputs as the two scrollbars set them.
-void eingaben_setzen(int winkel_position, int brechzahl_position);
+TEingaben eingaben_aus_positionen(int winkel_position, int brechzahl_position);
 
-// Brechungswinkel_Grad and the texts of the angle, reflectivity, reflectance,
-// transmittance and sum readouts, from the last optics computation. The index
-// readout is not among them: its callers form it with brechzahltext_bilden.
-void anzeigetexte_bilden();
+// The inputs at start and after Reset.
+TEingaben starteingaben();
 
-// Text_Brechzahl, the index readout's text, for `brechzahl`.
-void brechzahltext_bilden(double brechzahl);
+// The texts of the readout panels, under the specification's names.
+struct TAnzeigetexte {
+    std::string Text_Einfallswinkel;
+    std::string Text_Brechungswinkel;
+    std::string Text_Brechzahl;
+    std::string Text_R_senkrecht;
+    std::string Text_R_parallel;
+    std::string Text_Reflexionsgrad;
+    std::string Text_Durchlaessigkeit;
+    std::string Text_Summe;
+};
+
+// The inputs, what the optics makes of them and the readouts' texts.
+struct TEinstellung {
+    TEingaben eingaben;
+    TOptik optik;
+    TAnzeigetexte texte;
+};
+
+// The readout texts for inputs and their optics.
+TAnzeigetexte anzeigetexte_bilden(const TEingaben& eingaben, const TOptik& optik);
+
+// Optics and readout texts for the inputs.
+TEinstellung einstellung_berechnen(const TEingaben& eingaben);
 
 // Caption of an angle readout: the number, a blank and the degree sign.
 std::string grad_beschriftung(const std::string& zahl);

@@ -27,14 +27,16 @@ TOptik optik_berechnen(double einfallswinkel, double brechzahl_2)
         o.Brechungswinkel = einfallswinkel;
     } else {
         o.Brechungswinkel = Pi_halbe;
+        o.totalreflexion = n != 1.0;
     }
+    o.Brechungswinkel_Grad = bogen_in_grad(o.Brechungswinkel);
 
     if (n == 1.0) {
         o.r_senkrecht = 0;
         o.r_parallel = 0;
         o.t_senkrecht = 1;
         o.t_parallel = 1;
-    } else if (o.Brechungswinkel >= Pi_halbe) {
+    } else if (o.totalreflexion) {
         o.r_senkrecht = 1;
         o.r_parallel = 1;
         o.t_senkrecht = 0;
@@ -61,23 +63,6 @@ TOptik optik_berechnen(double einfallswinkel, double brechzahl_2)
     }
     o.Summe_R_T = o.Reflexionsgrad + o.Durchlaessigkeit;
     return o;
-}
-
-void koeffizienten_berechnen()
-{
-    const TOptik o = optik_berechnen(Einfallswinkel, Brechzahl_2);
-    rel_Brechzahl = o.rel_Brechzahl;
-    sin_Brechungswinkel = o.sin_Brechungswinkel;
-    Brechungswinkel = o.Brechungswinkel;
-    r_senkrecht = o.r_senkrecht;
-    r_parallel = o.r_parallel;
-    t_senkrecht = o.t_senkrecht;
-    t_parallel = o.t_parallel;
-    R_senkrecht = o.R_senkrecht;
-    R_parallel = o.R_parallel;
-    Reflexionsgrad = o.Reflexionsgrad;
-    Durchlaessigkeit = o.Durchlaessigkeit;
-    Summe_R_T = o.Summe_R_T;
 }
 
 std::optional<double> brewsterwinkel(double brechzahl_2)

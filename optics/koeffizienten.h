@@ -2,12 +2,15 @@
 
 #include <optional>
 
-// Everything one optics computation yields, under the names of the state
-// variables it fills.
+// Everything one optics computation yields, under the specification's names.
 struct TOptik {
     double rel_Brechzahl;
     double sin_Brechungswinkel;
     double Brechungswinkel; // radians; Pi_halbe under total reflection
+    double Brechungswinkel_Grad;
+    // The one decision of total reflection: a second medium of another index
+    // and the sine of the refraction angle above Totalreflexion_ab_Sinus.
+    bool totalreflexion;
     double r_senkrecht;
     double r_parallel;
     double t_senkrecht;
@@ -20,15 +23,8 @@ struct TOptik {
 };
 
 // Snell's law and the Fresnel coefficients for an angle of incidence (radians)
-// and an index of the second medium, with the program's Brechzahl_1 and
-// Pi_halbe. Writes no state, so curves and tables can be computed beside the
-// window's own setting.
+// and an index of the second medium, with the program's Brechzahl_1.
 TOptik optik_berechnen(double einfallswinkel, double brechzahl_2);
-
-// optik_berechnen for Einfallswinkel and Brechzahl_2, stored into the state:
-// every computed optics value except Brechungswinkel_Grad, which the readouts
-// derive.
-void koeffizienten_berechnen();
 
 // Brewster's angle in radians, where r_parallel changes sign: tan = n2 / n1.
 // None for equal indices, where nothing is reflected at any angle.

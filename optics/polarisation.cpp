@@ -13,7 +13,7 @@ TAmplituden amplituden_berechnen(double einfallswinkel, double brechzahl_2)
     const double n = o.rel_Brechzahl;
     const double c = std::cos(einfallswinkel);
     TAmplituden a{};
-    a.totalreflexion = n != 1.0 && o.Brechungswinkel >= Pi_halbe;
+    a.totalreflexion = o.totalreflexion;
     if (!a.totalreflexion) {
         // The readouts' own numbers, so that nothing shown elsewhere moves.
         a.r_senkrecht = o.r_senkrecht;

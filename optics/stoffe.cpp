@@ -139,11 +139,11 @@ std::optional<int> totalreflexion_ab_position(int brechzahl_position)
 {
     // Through the optics the main window runs, position by position: its
     // threshold, not the exact critical angle, decides what the window shows.
-    const double n = brechzahl_position / static_cast<double>(Brechzahlregler.Teiler);
+    const double n = regler_wert(Brechzahlregler, brechzahl_position);
     // Into an equal or denser medium there is none, though at grazing
     // incidence the refraction angle reaches a right angle too.
     if (!grenzwinkel(n)) return std::nullopt;
     for (int p = Winkelregler.Min; p <= Winkelregler.Max; ++p)
-        if (optik_berechnen(winkel_aus_position(p), n).Brechungswinkel >= Pi_halbe) return p;
+        if (optik_berechnen(winkel_aus_position(p), n).totalreflexion) return p;
     return std::nullopt;
 }

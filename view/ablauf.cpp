@@ -1,22 +1,17 @@
 #include "view/ablauf.h"
 
-#include "optics/anzeige.h"
-#include "optics/koeffizienten.h"
-#include "optics/zustand.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 
-void ablauf_starten(TFensterflaeche& Form)
+TEingaben ablauf_starten(TFensterflaeche& Form)
 {
-    startwerte_setzen();
     grafik_vorbereiten(Form);
+    return starteingaben();
 }
 
-void neu_berechnen(TFensterflaeche* Form)
+TEinstellung neu_berechnen(TFensterflaeche* Form, const TEingaben& eingaben)
 {
-    koeffizienten_berechnen();
-    // The picture comes before the readouts, so that while it is drawn they
-    // still show the previous numbers.
-    if (Form != nullptr) szene_zeichnen(*Form);
-    anzeigetexte_bilden();
+    const TEinstellung einstellung = einstellung_berechnen(eingaben);
+    if (Form != nullptr) szene_zeichnen(*Form, einstellung);
+    return einstellung;
 }

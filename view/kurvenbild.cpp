@@ -201,7 +201,7 @@ void kurve_zeichnen(QPainter& maler, const TAchsen& achsen, const TKurven& kurve
     QPolygonF linie;
     linie.reserve(static_cast<int>(kurven.werte.size()));
     for (std::size_t p = 0; p < kurven.werte.size(); ++p)
-        linie << QPointF(achsen.x(static_cast<double>(p) / Winkelregler.Teiler), achsen.y(kurven.werte[p].*art.wert));
+        linie << QPointF(achsen.x(regler_wert(Winkelregler, p)), achsen.y(kurven.werte[p].*art.wert));
     maler.setPen(stift(art.strich.farbe, e * art.strich.breite, art.strich.stil));
     maler.setBrush(Qt::NoBrush);
     maler.drawPolyline(linie);
@@ -240,7 +240,7 @@ TCursorkasten cursor_kasten(const QRectF& feld, const TKurven& kurven, const TKu
 {
     TCursorkasten k;
     k.position = std::min(position_fuer(grad), static_cast<int>(kurven.werte.size()) - 1);
-    const double winkel_grad = k.position / static_cast<double>(Winkelregler.Teiler);
+    const double winkel_grad = regler_wert(Winkelregler, k.position);
     const TKurvenwert& wert = kurven.werte[static_cast<std::size_t>(k.position)];
     k.x = x_bei(feld, winkel_grad);
     k.zeilen << grad_text(winkel_grad);
@@ -392,7 +392,7 @@ QRectF kurvenfeld(const QRectF& flaeche)
 double winkel_bei(const QRectF& flaeche, double x)
 {
     const QRectF feld = kurvenfeld(flaeche);
-    return position_fuer(90 * (x - feld.left()) / feld.width()) / static_cast<double>(Winkelregler.Teiler);
+    return regler_wert(Winkelregler, position_fuer(90 * (x - feld.left()) / feld.width()));
 }
 
 double x_bei_winkel(const QRectF& flaeche, double grad)
@@ -462,8 +462,7 @@ void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurv
                                            }) -
                               kurven.werte.begin();
         if (p < kurven.werte.size())
-            maler.fillRect(QRectF(QPointF(x_bei(feld, static_cast<double>(p) / Winkelregler.Teiler), feld.top()),
-                                  feld.bottomRight()),
+            maler.fillRect(QRectF(QPointF(x_bei(feld, regler_wert(Winkelregler, p)), feld.top()), feld.bottomRight()),
                            Totalfarbe);
     }
     gitter_zeichnen(maler, achsen, y_beschriftung(optionen), e);

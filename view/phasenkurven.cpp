@@ -74,7 +74,7 @@ void kurve_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld, 
         }
         vorher = wert;
         if (!wert) continue;
-        linie << QPointF(x_bei_winkel(flaeche, static_cast<double>(p) / Winkelregler.Teiler), y_im_feld(feld, *wert));
+        linie << QPointF(x_bei_winkel(flaeche, regler_wert(Winkelregler, p)), y_im_feld(feld, *wert));
     }
     if (linie.size() > 1) maler.drawPolyline(linie);
 }
@@ -84,7 +84,7 @@ void cursor_zeichnen(QPainter& maler, const QRectF& flaeche, const QRectF& feld,
 {
     const int position = std::clamp(regler_position(Winkelregler, std::clamp(grad, 0.0, 90.0)), Winkelregler.Min,
                                     std::min(Winkelregler.Max, static_cast<int>(kurven.werte.size()) - 1));
-    const double winkel = position / static_cast<double>(Winkelregler.Teiler);
+    const double winkel = regler_wert(Winkelregler, position);
     const TPhasenwert& wert = kurven.werte[static_cast<std::size_t>(position)];
     const double x = x_bei_winkel(flaeche, winkel);
     maler.setPen(stift(Achsenfarbe, e * 0.1));

@@ -1,6 +1,6 @@
 #include "view/szene.h"
 
-#include "optics/zustand.h"
+#include "optics/anzeige.h"
 #include "toolkit/fenster.h"
 #include "toolkit/grafik.h"
 #include "view/primitive.h"
@@ -9,18 +9,11 @@
 
 #include <cmath>
 
-double Einfall_x = 0.0;
-double Einfall_y = 0.0;
-double Brechung_x = 0.0;
-double Brechung_y = 0.0;
-
-TVektor Ansatzpunkt{};
-TVektor Feld_parallel{};
-TVektor Feld_senkrecht{};
-TVektor Feld_parallel_reflektiert{};
-TVektor Feld_senkrecht_reflektiert{};
-TVektor Feld_parallel_gebrochen{};
-TVektor Feld_senkrecht_gebrochen{};
+TStrahlen strahlen_berechnen(double einfallswinkel, const TOptik& optik)
+{
+    return {Strahllaenge * std::sin(einfallswinkel), Strahllaenge * std::cos(einfallswinkel),
+            Strahllaenge * std::sin(optik.Brechungswinkel) / 3, -Strahllaenge * std::cos(optik.Brechungswinkel) / 3};
+}
 
 namespace {
 
@@ -125,6 +118,7 @@ void strich(const TVektor& a, const TVektor& b)
 // What a pass derives from the state before it draws: the three wave-front
 // squares and which of the outgoing waves exist.
 struct TWellen {
+    TStrahlen strahlen;
     double W; // half the side of a square across the plane of incidence
     TWellenfront einfallend;
     TWellenfront reflektiert;
@@ -143,8 +137,6 @@ struct TAusgehendeWelle {
     TColor feldfarbe;
     double faktor_parallel; // the amplitude coefficients
     double faktor_senkrecht;
-    TVektor& feld_parallel; // receive the scaled field components
-    TVektor& feld_senkrecht;
 };
 
 void bild_leeren(TCanvas& canvas)
@@ -152,33 +144,35 @@ void bild_leeren(TCanvas& canvas)
     PatBlt(canvas.Handle(), 0, 0, Bildpuffer->Width(), Bildpuffer->Height(), WHITENESS);
 }
 
-// The ray extents into the module's variables and the squares from them, the
-// factors in the order they are written.
-TWellen wellen_berechnen()
+// The ray extents and the squares from them, the factors in the order they
+// are written.
+TWellen wellen_berechnen(double Einfallswinkel, const TOptik& optik)
 {
-    Einfall_x = Strahllaenge * std::sin(Einfallswinkel);
-    Einfall_y = Strahllaenge * std::cos(Einfallswinkel);
+    const TStrahlen strahlen = strahlen_berechnen(Einfallswinkel, optik);
+    const double Einfall_x = strahlen.Einfall_x;
+    const double Einfall_y = strahlen.Einfall_y;
+    const double Brechung_x = strahlen.Brechung_x;
+    const double Brechung_y = strahlen.Brechung_y;
     const double W = Strahllaenge / 6;
     const TVektor Einfall_quer{Einfall_y / 6, Einfall_x / 6, 0.0};
     const TVektor Einfall_Ansatz{-Einfall_x / 10 * 4, Einfall_y / 10 * 4, 0.0};
     const TVektor Reflexion_Ansatz{Einfall_x / 10 * 5.8, Einfall_y / 10 * 5.8, 0.0};
     const TVektor Reflexion_quer{-Einfall_y / 6, Einfall_x / 6, 0.0};
-    Brechung_x = Strahllaenge * std::sin(Brechungswinkel) / 3;
-    Brechung_y = -Strahllaenge * std::cos(Brechungswinkel) / 3;
     const TVektor Brechung_quer{-Brechung_y / 2, Brechung_x / 2, 0.0};
     const TVektor Brechung_Ansatz{Brechung_x / 10 * 4, Brechung_y / 10 * 4, 0.0};
 
     const TVektor D{0.0, 0.0, W};
-    return {W,
+    return {strahlen,
+            W,
             {Einfall_Ansatz, Einfall_quer, D, true},
             {Reflexion_Ansatz, Reflexion_quer, D, false},
             {Brechung_Ansatz, Brechung_quer, D, false},
-            rel_Brechzahl != 1.0,
-            Brechungswinkel < Pi_halbe || rel_Brechzahl == 1.0};
+            optik.rel_Brechzahl != 1.0,
+            !optik.totalreflexion};
 }
 
 // The block of the second medium: solid when denser, hatched otherwise.
-void block_zeichnen(TCanvas& canvas)
+void block_zeichnen(TCanvas& canvas, const TOptik& optik)
 {
     const double BHL = Block_halbe_Laenge;
     const double BT = Block_Tiefe;
@@ -186,7 +180,7 @@ void block_zeichnen(TCanvas& canvas)
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clAqua;
-    if (rel_Brechzahl <= 1.0) {
+    if (optik.rel_Brechzahl <= 1.0) {
         canvas.Brush.Style = bsDiagCross;
     }
     viereck_fuellen(canvas, {BHL, 0, -BHB}, {BHL, 0, BHB}, {BHL, -BT, BHB}, {BHL, -BT, -BHB});
@@ -234,9 +228,9 @@ void einfallsebene_zeichnen(TCanvas& canvas)
 // spread along the other unscaled one, and their resultant.
 void feld_zeichnen(const TWellenfront& front, double W, const TVektor& parallel, const TVektor& senkrecht)
 {
-    Ansatzpunkt = front.A;
-    Feld_parallel = front.Q;
-    Feld_senkrecht = {0.0, 0.0, -W};
+    const TVektor Ansatzpunkt = front.A;
+    const TVektor Feld_parallel = front.Q;
+    const TVektor Feld_senkrecht{0.0, 0.0, -W};
     vektor_zeichnen(Ansatzpunkt, parallel, Feld_senkrecht);
     vektor_zeichnen(Ansatzpunkt, senkrecht, Feld_parallel);
     resultierende_zeichnen(Ansatzpunkt, parallel, senkrecht, Feld_parallel, Feld_senkrecht);
@@ -248,7 +242,7 @@ void einfallende_welle_zeichnen(TCanvas& canvas, const TWellen& wellen)
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clFuchsia;
-    pfeil_zeichnen(-Einfall_x, Einfall_y, 0, 0, 0, 0);
+    pfeil_zeichnen(-wellen.strahlen.Einfall_x, wellen.strahlen.Einfall_y, 0, 0, 0, 0);
 
     canvas.Pen.Width = 1;
     canvas.Brush.Style = bsSolid;
@@ -269,10 +263,7 @@ void feldbeschriftung_zeichnen(TCanvas& canvas, const TWellen& wellen)
 {
     const TWellenfront& f = wellen.einfallend;
     const auto e_punkt = [&](double u, double w) { return im_einfallsquadrat(f.A, f.Q, f.D, u, w); };
-    Ansatzpunkt = e_punkt(0.8, 0.55);
-    Feld_senkrecht = {0.0, 0.0, -wellen.W * 0.4};
-    Feld_parallel = f.Q;
-    vektor_zeichnen(Ansatzpunkt, Feld_senkrecht, Feld_parallel);
+    vektor_zeichnen(e_punkt(0.8, 0.55), {0.0, 0.0, -wellen.W * 0.4}, f.Q);
     strich(e_punkt(0.7, 0.46), e_punkt(0.7, 0.16));
     strich(e_punkt(0.55, 0.48), e_punkt(0.55, 0.18));
     strich(e_punkt(0.4, 0.5), e_punkt(0.4, 0.2));
@@ -298,25 +289,24 @@ void welle_zeichnen(TCanvas& canvas, double W, const TAusgehendeWelle& welle)
     canvas.Brush.Style = bsSolid;
     canvas.Pen.Width = 2;
     canvas.Pen.Color = welle.feldfarbe;
-    welle.feld_parallel = vektor_skalieren(welle.faktor_parallel, welle.front.Q);
-    welle.feld_senkrecht = {0.0, 0.0, -W * welle.faktor_senkrecht};
-    feld_zeichnen(welle.front, W, welle.feld_parallel, welle.feld_senkrecht);
+    feld_zeichnen(welle.front, W, vektor_skalieren(welle.faktor_parallel, welle.front.Q),
+                  {0.0, 0.0, -W * welle.faktor_senkrecht});
     canvas.Pen.Width = 1;
 }
 
-void gebrochene_welle_zeichnen(TCanvas& canvas, const TWellen& wellen)
+void gebrochene_welle_zeichnen(TCanvas& canvas, const TWellen& wellen, const TOptik& optik)
 {
     // White hatch lines over the front half: the block shows between them.
     welle_zeichnen(canvas, wellen.W,
-                   {wellen.gebrochen, clPurple, Brechung_x, Brechung_y, bsDiagCross, clMaroon, t_parallel, t_senkrecht,
-                    Feld_parallel_gebrochen, Feld_senkrecht_gebrochen});
+                   {wellen.gebrochen, clPurple, wellen.strahlen.Brechung_x, wellen.strahlen.Brechung_y, bsDiagCross,
+                    clMaroon, optik.t_parallel, optik.t_senkrecht});
 }
 
-void reflektierte_welle_zeichnen(TCanvas& canvas, const TWellen& wellen)
+void reflektierte_welle_zeichnen(TCanvas& canvas, const TWellen& wellen, const TOptik& optik)
 {
     welle_zeichnen(canvas, wellen.W,
-                   {wellen.reflektiert, clFuchsia, Einfall_x * 2 / 3, Einfall_y * 2 / 3, bsSolid, clRed, r_parallel,
-                    r_senkrecht, Feld_parallel_reflektiert, Feld_senkrecht_reflektiert});
+                   {wellen.reflektiert, clFuchsia, wellen.strahlen.Einfall_x * 2 / 3, wellen.strahlen.Einfall_y * 2 / 3,
+                    bsSolid, clRed, optik.r_parallel, optik.r_senkrecht});
 }
 
 // One block copy, so the window never shows a half-drawn picture.
@@ -327,22 +317,23 @@ void bild_zeigen(TFensterflaeche& Form, TCanvas& canvas)
 
 } // namespace
 
-void szene_zeichnen(TFensterflaeche& Form)
+void szene_zeichnen(TFensterflaeche& Form, const TEinstellung& einstellung)
 {
+    const TOptik& optik = einstellung.optik;
     TCanvas& canvas = Bildpuffer->Canvas();
     bild_leeren(canvas);
-    const TWellen wellen = wellen_berechnen();
-    block_zeichnen(canvas);
+    const TWellen wellen = wellen_berechnen(einstellung.eingaben.Einfallswinkel, optik);
+    block_zeichnen(canvas, optik);
     hintere_haelften_zeichnen(canvas, wellen);
     lot_zeichnen(canvas);
     einfallsebene_zeichnen(canvas);
     einfallende_welle_zeichnen(canvas, wellen);
     feldbeschriftung_zeichnen(canvas, wellen);
     if (wellen.mit_brechung) {
-        gebrochene_welle_zeichnen(canvas, wellen);
+        gebrochene_welle_zeichnen(canvas, wellen, optik);
     }
     if (wellen.mit_reflexion) {
-        reflektierte_welle_zeichnen(canvas, wellen);
+        reflektierte_welle_zeichnen(canvas, wellen, optik);
     }
     bild_zeigen(Form, canvas);
 }

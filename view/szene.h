@@ -2,23 +2,26 @@
 
 #include "view/vektor.h"
 
+struct TEinstellung;
+
 class TFensterflaeche;
 
-// Ray geometry of the current drawing, in scene units.
-extern double Einfall_x;
-extern double Einfall_y;
-extern double Brechung_x;
-extern double Brechung_y;
+struct TOptik;
 
-// Working vectors of the field-vector drawing.
-extern TVektor Ansatzpunkt;
-extern TVektor Feld_parallel;
-extern TVektor Feld_senkrecht;
-extern TVektor Feld_parallel_reflektiert;
-extern TVektor Feld_senkrecht_reflektiert;
-extern TVektor Feld_parallel_gebrochen;
-extern TVektor Feld_senkrecht_gebrochen;
+// The rays of a setting, in scene units: the incident ray runs from
+// (-Einfall_x, Einfall_y) to the point of incidence, the refracted one from
+// there to (Brechung_x, Brechung_y).
+struct TStrahlen {
+    double Einfall_x;
+    double Einfall_y;
+    double Brechung_x;
+    double Brechung_y;
+};
 
-// Draws the whole scene for the current state on Bildpuffer and copies it
-// into the client area of `Form` at (1, 1).
-void szene_zeichnen(TFensterflaeche& Form);
+// The rays the picture draws for an angle of incidence (radians) and its
+// optics.
+TStrahlen strahlen_berechnen(double einfallswinkel, const TOptik& optik);
+
+// Draws the whole scene for a setting under the current view on Bildpuffer
+// and copies it into the client area of `Form` at (1, 1).
+void szene_zeichnen(TFensterflaeche& Form, const TEinstellung& einstellung);

@@ -2,8 +2,6 @@
 
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
-#include "optics/zustand.h"
-#include "view/ablauf.h"
 
 namespace {
 
@@ -19,42 +17,11 @@ void text_anhaengen(std::string& zeile, const std::string& text)
     zeile += text;
 }
 
-// Everything a row's computation overwrites; the window that asks for a table
-// goes on showing its own setting afterwards.
-struct Optikzustand {
-    double werte[16];
-    std::string texte[8];
-
-    static constexpr double* zahlen[16] = {
-        &Brechzahl_2,         &rel_Brechzahl,   &Einfallswinkel_Grad,  &Einfallswinkel,
-        &sin_Brechungswinkel, &Brechungswinkel, &Brechungswinkel_Grad, &r_senkrecht,
-        &r_parallel,          &t_senkrecht,     &t_parallel,           &R_senkrecht,
-        &R_parallel,          &Reflexionsgrad,  &Durchlaessigkeit,     &Summe_R_T};
-    static constexpr std::string* textvariablen[8] = {&Text_Einfallswinkel,   &Text_Brechungswinkel,
-                                                      &Text_Brechzahl,        &Text_R_senkrecht,
-                                                      &Text_R_parallel,       &Text_Reflexionsgrad,
-                                                      &Text_Durchlaessigkeit, &Text_Summe};
-
-    Optikzustand()
-    {
-        for (int i = 0; i < 16; ++i) werte[i] = *zahlen[i];
-        for (int i = 0; i < 8; ++i) texte[i] = *textvariablen[i];
-    }
-    ~Optikzustand()
-    {
-        for (int i = 0; i < 16; ++i) *zahlen[i] = werte[i];
-        for (int i = 0; i < 8; ++i) *textvariablen[i] = texte[i];
-    }
-    Optikzustand(const Optikzustand&) = delete;
-    Optikzustand& operator=(const Optikzustand&) = delete;
-};
-
 } // namespace
 
 void tabelle_schreiben(const std::vector<int>& brechzahl_positionen, const std::vector<int>& winkel_positionen,
                        bool genau, const std::function<void(const std::string&)>& schreiben)
 {
-    const Optikzustand gesichert;
     std::string ausgabe =
         "einfallswinkel,brechungswinkel,brechzahl,R_senkrecht,R_parallel,reflexionsgrad,durchlaessigkeit,summe";
     if (genau) ausgabe += ",r_senkrecht,r_parallel,t_senkrecht,t_parallel";
@@ -65,19 +32,19 @@ void tabelle_schreiben(const std::vector<int>& brechzahl_positionen, const std::
     std::string zeile;
     for (int b : brechzahl_positionen) {
         for (int w : winkel_positionen) {
-            eingaben_setzen(w, b);
-            neu_berechnen(nullptr);
+            const TEinstellung e = einstellung_berechnen(eingaben_aus_positionen(w, b));
+            const TOptik& o = e.optik;
+            const TAnzeigetexte& t = e.texte;
             zeile.clear();
             if (genau) {
-                for (double wert :
-                     {Einfallswinkel_Grad, Brechungswinkel_Grad, rel_Brechzahl, R_senkrecht, R_parallel, Reflexionsgrad,
-                      Durchlaessigkeit, Summe_R_T, r_senkrecht, r_parallel, t_senkrecht, t_parallel})
+                for (double wert : {e.eingaben.Einfallswinkel_Grad, o.Brechungswinkel_Grad, o.rel_Brechzahl,
+                                    o.R_senkrecht, o.R_parallel, o.Reflexionsgrad, o.Durchlaessigkeit, o.Summe_R_T,
+                                    o.r_senkrecht, o.r_parallel, o.t_senkrecht, o.t_parallel})
                     genau_anhaengen(zeile, wert);
             } else {
-                brechzahltext_bilden(rel_Brechzahl);
                 for (const std::string* text :
-                     {&Text_Einfallswinkel, &Text_Brechungswinkel, &Text_Brechzahl, &Text_R_senkrecht, &Text_R_parallel,
-                      &Text_Reflexionsgrad, &Text_Durchlaessigkeit, &Text_Summe})
+                     {&t.Text_Einfallswinkel, &t.Text_Brechungswinkel, &t.Text_Brechzahl, &t.Text_R_senkrecht,
+                      &t.Text_R_parallel, &t.Text_Reflexionsgrad, &t.Text_Durchlaessigkeit, &t.Text_Summe})
                     text_anhaengen(zeile, *text);
             }
             ausgabe.append(zeile, 1, std::string::npos);

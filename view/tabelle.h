@@ -10,6 +10,7 @@
 // (inner loop), in the order given. `genau` writes round-trip values and the
 // four amplitude coefficients instead of the panel texts. The text is handed
 // to `schreiben` in pieces of about a megabyte, so a whole grid need not be
-// held at once. The program's optics state is left as it was found.
+// held at once. Computes each row from its
+// own inputs: nothing of the window's setting is touched.
 void tabelle_schreiben(const std::vector<int>& brechzahl_positionen, const std::vector<int>& winkel_positionen,
                        bool genau, const std::function<void(const std::string&)>& schreiben);

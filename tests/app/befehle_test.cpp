@@ -2,7 +2,9 @@
 #include "fenster_vorrichtung.h"
 
 #include "toolkit/bitbtn.h"
+#include "toolkit/grafik.h"
 #include "toolkit/scrollbar.h"
+#include "view/projektion.h"
 
 #include <QPushButton>
 
@@ -125,9 +127,9 @@ TEST_F(Befehle, ScrollbarKeysSetTheInputsRecomputeAndRedrawOnce)
         EXPECT_EQ(gezeichnet(), vorher + 1);
         jedes_bild_gezeigt();
     }
-    EXPECT_DOUBLE_EQ(Einfallswinkel_Grad, 1.1);
-    EXPECT_DOUBLE_EQ(Einfallswinkel, 11 * Pi / 1800);
-    EXPECT_DOUBLE_EQ(Brechzahl_2, 2.91);
+    EXPECT_DOUBLE_EQ(form_->Modell.einstellung().eingaben.Einfallswinkel_Grad, 1.1);
+    EXPECT_DOUBLE_EQ(form_->Modell.einstellung().eingaben.Einfallswinkel, 11 * Pi / 1800);
+    EXPECT_DOUBLE_EQ(form_->Modell.einstellung().eingaben.Brechzahl_2, 2.91);
     // At an end, the key changes nothing and runs no handler.
     int vorher = gezeichnet();
     QTest::keyClick(form_->ScrollBar2, Qt::Key_PageUp);
@@ -139,13 +141,13 @@ TEST_F(Befehle, ScrollbarKeysSetTheInputsRecomputeAndRedrawOnce)
 TEST_F(Befehle, AngleExtremesAndEqualIndices)
 {
     form_->ScrollBar1->setPosition(900);
-    EXPECT_EQ(Einfallswinkel_Grad, 90.0);
-    EXPECT_EQ(Einfallswinkel, 900 * Pi / 1800);
+    EXPECT_EQ(form_->Modell.einstellung().eingaben.Einfallswinkel_Grad, 90.0);
+    EXPECT_EQ(form_->Modell.einstellung().eingaben.Einfallswinkel, 900 * Pi / 1800);
     form_->ScrollBar1->setPosition(0);
-    EXPECT_EQ(Einfallswinkel_Grad, 0.0);
-    EXPECT_EQ(Einfallswinkel, 0.0);
+    EXPECT_EQ(form_->Modell.einstellung().eingaben.Einfallswinkel_Grad, 0.0);
+    EXPECT_EQ(form_->Modell.einstellung().eingaben.Einfallswinkel, 0.0);
     form_->ScrollBar2->setPosition(100);
-    EXPECT_EQ(Brechzahl_2, 1.0);
+    EXPECT_EQ(form_->Modell.einstellung().eingaben.Brechzahl_2, 1.0);
     EXPECT_EQ(caption(form_->Panel3), "1.00");
     // Total reflection: index 0.50 at 45 degrees.
     form_->ScrollBar1->setPosition(450);
@@ -159,16 +161,19 @@ struct Resetfall {
     const char* name;
     int winkel;
     int index;
-    int bilder;
 };
 
-TEST_F(Befehle, ResetRunsTheScrollbarHandlersOnlyForMovedScrollbars)
+// Whichever input moved, Reset brings the inputs, the readouts, the view and
+// with them the picture back to the start, and leaves the panels as they are.
+TEST_F(Befehle, ResetBringsBackInputsReadoutsViewAndPictureButNotThePanels)
 {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gezeigt() == gezeichnet(); }, 2000));
+    const QImage start = Bildpuffer->Bild().copy();
     const Resetfall faelle[] = {
-        {"nothing moved", 450, 150, 1},
-        {"index moved", 450, 120, 2},
-        {"angle moved", 300, 150, 2},
-        {"both moved", 300, 120, 3},
+        {"nothing moved", 450, 150},
+        {"index moved", 450, 120},
+        {"angle moved", 300, 150},
+        {"both moved", 300, 120},
     };
     for (const Resetfall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -183,10 +188,11 @@ TEST_F(Befehle, ResetRunsTheScrollbarHandlersOnlyForMovedScrollbars)
         // rest of that picture follows with the window's next update.
         QCoreApplication::processEvents();
         ASSERT_TRUE(QTest::qWaitFor([this] { return gezeigt() == gezeichnet(); }, 2000));
-        int vorher = gezeichnet();
+        const int vorher = gezeichnet();
         form_->Neu1->trigger();
-        EXPECT_EQ(gezeichnet(), vorher + f.bilder);
+        EXPECT_GT(gezeichnet(), vorher);
         jedes_bild_gezeigt();
+        EXPECT_TRUE(Bildpuffer->Bild() == start);
         EXPECT_EQ(form_->ScrollBar1->Position(), 450);
         EXPECT_EQ(form_->ScrollBar2->Position(), 150);
         EXPECT_EQ(caption(form_->Panel1), "45.0 \u00B0");

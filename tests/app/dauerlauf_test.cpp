@@ -276,24 +276,39 @@ protected:
     // Cheap checks, after every action.
     void zustand_pruefen()
     {
-        const double werte[] = {Einfallswinkel_Grad, Einfallswinkel,       Brechzahl_2,   rel_Brechzahl,
-                                Brechungswinkel,     Brechungswinkel_Grad, r_senkrecht,   r_parallel,
-                                t_senkrecht,         t_parallel,           R_senkrecht,   R_parallel,
-                                Reflexionsgrad,      Durchlaessigkeit,     Summe_R_T,     Groesse,
-                                Verschiebung_x,      Verschiebung_y,       Verschiebung_z};
+        const TEinstellung& e = form_->Modell.einstellung();
+        const double werte[] = {e.eingaben.Einfallswinkel_Grad,
+                                e.eingaben.Einfallswinkel,
+                                e.eingaben.Brechzahl_2,
+                                e.optik.rel_Brechzahl,
+                                e.optik.Brechungswinkel,
+                                e.optik.Brechungswinkel_Grad,
+                                e.optik.r_senkrecht,
+                                e.optik.r_parallel,
+                                e.optik.t_senkrecht,
+                                e.optik.t_parallel,
+                                e.optik.R_senkrecht,
+                                e.optik.R_parallel,
+                                e.optik.Reflexionsgrad,
+                                e.optik.Durchlaessigkeit,
+                                e.optik.Summe_R_T,
+                                Groesse,
+                                Verschiebung_x,
+                                Verschiebung_y,
+                                Verschiebung_z};
         for (double w : werte) ASSERT_TRUE(std::isfinite(w)) << bericht();
 
-        ASSERT_EQ(Einfallswinkel_Grad, form_->ScrollBar1->Position() / 10.0) << bericht();
-        ASSERT_EQ(Brechzahl_2, form_->ScrollBar2->Position() / 100.0) << bericht();
-        ASSERT_GE(Einfallswinkel_Grad, 0.0) << bericht();
-        ASSERT_LE(Einfallswinkel_Grad, 90.0) << bericht();
-        ASSERT_GE(Brechzahl_2, 0.01) << bericht();
-        ASSERT_LE(Brechzahl_2, 3.01) << bericht();
-        ASSERT_GE(Brechungswinkel, 0.0) << bericht();
-        ASSERT_LE(Brechungswinkel, Pi_halbe) << bericht();
-        ASSERT_GE(Reflexionsgrad, 0.0) << bericht();
-        ASSERT_LE(Reflexionsgrad, 1.0 + 1e-12) << bericht();
-        ASSERT_GE(Durchlaessigkeit, 0.0) << bericht();
+        ASSERT_EQ(e.eingaben.Einfallswinkel_Grad, form_->ScrollBar1->Position() / 10.0) << bericht();
+        ASSERT_EQ(e.eingaben.Brechzahl_2, form_->ScrollBar2->Position() / 100.0) << bericht();
+        ASSERT_GE(e.eingaben.Einfallswinkel_Grad, 0.0) << bericht();
+        ASSERT_LE(e.eingaben.Einfallswinkel_Grad, 90.0) << bericht();
+        ASSERT_GE(e.eingaben.Brechzahl_2, 0.01) << bericht();
+        ASSERT_LE(e.eingaben.Brechzahl_2, 3.01) << bericht();
+        ASSERT_GE(e.optik.Brechungswinkel, 0.0) << bericht();
+        ASSERT_LE(e.optik.Brechungswinkel, Pi_halbe) << bericht();
+        ASSERT_GE(e.optik.Reflexionsgrad, 0.0) << bericht();
+        ASSERT_LE(e.optik.Reflexionsgrad, 1.0 + 1e-12) << bericht();
+        ASSERT_GE(e.optik.Durchlaessigkeit, 0.0) << bericht();
 
         const std::pair<int16_t, TDrehbereich> drehungen[] = {{Drehung_x, Drehbereich_x},
                                                               {Drehung_y, Drehbereich_y},
@@ -307,14 +322,14 @@ protected:
         ASSERT_LE(Groesse, Groesse_Basis + Vergroesserungen * Ansichtsschritt + 1e-9) << bericht();
 
         const std::pair<TPanel*, std::string> anzeigen[] = {
-            {form_->Panel1, formatiert(Einfallswinkel_Grad, 2, 1) + " \u00B0"},
-            {form_->Panel2, formatiert(Brechungswinkel / Pi * 180, 2, 1) + " \u00B0"},
-            {form_->Panel3, formatiert(Brechzahl_2, 1, 2)},
-            {form_->Panel4, formatiert(R_senkrecht, 1, 4)},
-            {form_->Panel5, formatiert(R_parallel, 1, 4)},
-            {form_->Panel7, formatiert(Reflexionsgrad, 1, 4)},
-            {form_->Panel8, formatiert(Durchlaessigkeit, 1, 4)},
-            {form_->Panel9, formatiert(Summe_R_T, 1, 4)},
+            {form_->Panel1, formatiert(e.eingaben.Einfallswinkel_Grad, 2, 1) + " \u00B0"},
+            {form_->Panel2, formatiert(e.optik.Brechungswinkel / Pi * 180, 2, 1) + " \u00B0"},
+            {form_->Panel3, formatiert(e.eingaben.Brechzahl_2, 1, 2)},
+            {form_->Panel4, formatiert(e.optik.R_senkrecht, 1, 4)},
+            {form_->Panel5, formatiert(e.optik.R_parallel, 1, 4)},
+            {form_->Panel7, formatiert(e.optik.Reflexionsgrad, 1, 4)},
+            {form_->Panel8, formatiert(e.optik.Durchlaessigkeit, 1, 4)},
+            {form_->Panel9, formatiert(e.optik.Summe_R_T, 1, 4)},
         };
         for (const auto& [panel, text] : anzeigen)
             ASSERT_EQ(caption(panel), text) << panel->objectName().toStdString() << "\n" << bericht();
@@ -377,7 +392,7 @@ protected:
         vergleich_.Canvas().Brush = Bildpuffer->Canvas().Brush;
         TBitmap* const bitmap = Bildpuffer;
         Bildpuffer = &vergleich_;
-        szene_zeichnen(ohne_fenster_);
+        szene_zeichnen(ohne_fenster_, form_->Modell.einstellung());
         Bildpuffer = bitmap;
         const QImage& ganz = vergleich_.Bild();
         const QImage& bild = Bildpuffer->Bild();

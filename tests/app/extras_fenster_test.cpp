@@ -72,8 +72,8 @@ protected:
         QImage bild(groesse, QImage::Format_RGB32);
         QPainter maler(&bild);
         kurven_zeichnen(maler, QRectF(QPointF(0, 0), QSizeF(groesse)),
-                        kurven_berechnen(brechzahl_position / double(Brechzahlregler.Teiler)),
-                        winkel_position / double(Winkelregler.Teiler));
+                        kurven_berechnen(regler_wert(Brechzahlregler, brechzahl_position)),
+                        regler_wert(Winkelregler, winkel_position));
         return bild;
     }
 };
@@ -425,9 +425,9 @@ TEST_F(Extrafenster, BrewsterSetsTheNearestTenthCriticalTheFirstTenthTotallyRefl
         EXPECT_EQ(caption(form_->Panel1), grad_beschriftung(winkel_text(f.position / 10.0)));
         if (knopf == s->Grenzwinkel) {
             // The main window shows total reflection there, and one tenth below not.
-            EXPECT_GE(Brechungswinkel, Pi_halbe);
+            EXPECT_TRUE(form_->Modell.einstellung().optik.totalreflexion);
             form_->ScrollBar1->setPosition(f.position - 1);
-            EXPECT_LT(Brechungswinkel, Pi_halbe);
+            EXPECT_FALSE(form_->Modell.einstellung().optik.totalreflexion);
         }
     }
     // An angle set elsewhere: the message spoke of another one.

@@ -69,7 +69,6 @@ class FensterVorrichtung : public testing::Test {
 protected:
     void erzeugen(TFenstermasse masse = masse_648())
     {
-        startwerte_setzen();
         form_.reset(new THauptform(hilfe_, [masse](int) { return masse; }));
     }
 

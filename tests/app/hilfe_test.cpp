@@ -14,7 +14,6 @@ class HilfeImFenster : public testing::Test {
 protected:
     void SetUp() override
     {
-        startwerte_setzen();
         const TFenstermasse masse = masse_648();
         form_.reset(new THauptform(hilfe_, [masse](int) { return masse; }));
         viewer_.besitzer_setzen(form_.get());

@@ -224,12 +224,9 @@ struct Anzeigen {
 };
 Anzeigen anzeigen(int winkel, int brechzahl)
 {
-    startwerte_setzen();
-    eingaben_setzen(winkel, brechzahl);
-    koeffizienten_berechnen();
-    anzeigetexte_bilden();
-    return {grad_beschriftung(Text_Brechungswinkel), Text_R_senkrecht, Text_R_parallel, Text_Reflexionsgrad,
-            Text_Durchlaessigkeit};
+    const TAnzeigetexte t = einstellung_berechnen(eingaben_aus_positionen(winkel, brechzahl)).texte;
+    return {grad_beschriftung(t.Text_Brechungswinkel), t.Text_R_senkrecht, t.Text_R_parallel, t.Text_Reflexionsgrad,
+            t.Text_Durchlaessigkeit};
 }
 
 // The angles of the control's grid, first and last, at which the R parallel

@@ -6,17 +6,21 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
 
+// The setting of the last einstellen.
+TEinstellung hier{};
+
 // Sets the inputs the way the two scrollbars do and computes.
 void einstellen(int winkel_position, int brechzahl_position)
 {
-    startwerte_setzen();
-    eingaben_setzen(winkel_position, brechzahl_position);
-    koeffizienten_berechnen();
+    hier = einstellung_berechnen(eingaben_aus_positionen(winkel_position, brechzahl_position));
 }
 
 // The worked values carry 10 significant digits.
@@ -57,18 +61,18 @@ TEST(Koeffizienten, DurchgerechneteFaelle)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         einstellen(f.winkel, f.brechzahl);
-        EXPECT_EQ(rel_Brechzahl, Brechzahl_2);
-        erwarte_nahe(f.s, sin_Brechungswinkel, "sin_Brechungswinkel");
-        erwarte_nahe(f.theta_t, Brechungswinkel, "Brechungswinkel");
-        erwarte_nahe(f.rs, r_senkrecht, "r_senkrecht");
-        erwarte_nahe(f.rp, r_parallel, "r_parallel");
-        erwarte_nahe(f.ts, t_senkrecht, "t_senkrecht");
-        erwarte_nahe(f.tp, t_parallel, "t_parallel");
-        erwarte_nahe(f.Rs, R_senkrecht, "R_senkrecht");
-        erwarte_nahe(f.Rp, R_parallel, "R_parallel");
-        erwarte_nahe(f.R, Reflexionsgrad, "Reflexionsgrad");
-        erwarte_nahe(f.T, Durchlaessigkeit, "Durchlaessigkeit");
-        EXPECT_NEAR(Summe_R_T, 1.0, 1e-12);
+        EXPECT_EQ(hier.optik.rel_Brechzahl, hier.eingaben.Brechzahl_2);
+        erwarte_nahe(f.s, hier.optik.sin_Brechungswinkel, "sin_Brechungswinkel");
+        erwarte_nahe(f.theta_t, hier.optik.Brechungswinkel, "Brechungswinkel");
+        erwarte_nahe(f.rs, hier.optik.r_senkrecht, "r_senkrecht");
+        erwarte_nahe(f.rp, hier.optik.r_parallel, "r_parallel");
+        erwarte_nahe(f.ts, hier.optik.t_senkrecht, "t_senkrecht");
+        erwarte_nahe(f.tp, hier.optik.t_parallel, "t_parallel");
+        erwarte_nahe(f.Rs, hier.optik.R_senkrecht, "R_senkrecht");
+        erwarte_nahe(f.Rp, hier.optik.R_parallel, "R_parallel");
+        erwarte_nahe(f.R, hier.optik.Reflexionsgrad, "Reflexionsgrad");
+        erwarte_nahe(f.T, hier.optik.Durchlaessigkeit, "Durchlaessigkeit");
+        EXPECT_NEAR(hier.optik.Summe_R_T, 1.0, 1e-12);
     }
 }
 
@@ -76,19 +80,19 @@ TEST(Koeffizienten, TotalreflexionSetztGenauPiHalbe)
 {
     for (auto [winkel, brechzahl] : {std::pair{450, 50}, {211, 36}, {300, 50}, {6, 1}}) {
         einstellen(winkel, brechzahl);
-        EXPECT_EQ(Brechungswinkel, Pi_halbe) << winkel << " " << brechzahl;
-        EXPECT_EQ(Summe_R_T, 1.0);
+        EXPECT_EQ(hier.optik.Brechungswinkel, Pi_halbe) << winkel << " " << brechzahl;
+        EXPECT_EQ(hier.optik.Summe_R_T, 1.0);
     }
 }
 
 TEST(Koeffizienten, StreifenderEinfallIstEndlich)
 {
     einstellen(900, 150);
-    EXPECT_NEAR(bogen_in_grad(Brechungswinkel), 41.8103149, 1e-7);
-    EXPECT_LT(std::abs(t_senkrecht), 2e-16);
-    EXPECT_LT(std::abs(t_parallel), 2e-16);
-    EXPECT_GT(Durchlaessigkeit, 0.0);
-    EXPECT_LT(Durchlaessigkeit, 1e-15);
+    EXPECT_NEAR(bogen_in_grad(hier.optik.Brechungswinkel), 41.8103149, 1e-7);
+    EXPECT_LT(std::abs(hier.optik.t_senkrecht), 2e-16);
+    EXPECT_LT(std::abs(hier.optik.t_parallel), 2e-16);
+    EXPECT_GT(hier.optik.Durchlaessigkeit, 0.0);
+    EXPECT_LT(hier.optik.Durchlaessigkeit, 1e-15);
 }
 
 // With equal indices the interface does nothing, up to grazing incidence.
@@ -96,30 +100,28 @@ TEST(Koeffizienten, GleicheBrechzahlenBisZumStreifendenEinfall)
 {
     for (int winkel = 0; winkel <= 899; ++winkel) {
         einstellen(winkel, 100);
-        ASSERT_NEAR(Brechungswinkel, Einfallswinkel, 1e-12) << winkel;
-        ASSERT_EQ(r_senkrecht, 0.0);
-        ASSERT_EQ(t_parallel, 1.0);
-        ASSERT_NEAR(Durchlaessigkeit, 1.0, 1e-12) << winkel;
-        ASSERT_NEAR(Summe_R_T, 1.0, 1e-12) << winkel;
+        ASSERT_NEAR(hier.optik.Brechungswinkel, hier.eingaben.Einfallswinkel, 1e-12) << winkel;
+        ASSERT_EQ(hier.optik.r_senkrecht, 0.0);
+        ASSERT_EQ(hier.optik.t_parallel, 1.0);
+        ASSERT_NEAR(hier.optik.Durchlaessigkeit, 1.0, 1e-12) << winkel;
+        ASSERT_NEAR(hier.optik.Summe_R_T, 1.0, 1e-12) << winkel;
     }
     // At exactly 90 degrees the sine is 1, the ray runs along the interface.
     einstellen(900, 100);
-    EXPECT_EQ(sin_Brechungswinkel, 1.0);
-    EXPECT_EQ(Brechungswinkel, Pi_halbe);
-    EXPECT_EQ(Durchlaessigkeit, 1.0);
-    EXPECT_EQ(Summe_R_T, 1.0);
+    EXPECT_EQ(hier.optik.sin_Brechungswinkel, 1.0);
+    EXPECT_EQ(hier.optik.Brechungswinkel, Pi_halbe);
+    EXPECT_EQ(hier.optik.Durchlaessigkeit, 1.0);
+    EXPECT_EQ(hier.optik.Summe_R_T, 1.0);
 }
 
 TEST(Koeffizienten, RPlusTIstEinsUeberall)
 {
     double groesste_abweichung = 0;
     for (int brechzahl = 1; brechzahl <= 301; ++brechzahl) {
-        brechzahl_aus_position(brechzahl);
         for (int winkel = 0; winkel <= 900; ++winkel) {
-            einfallswinkel_aus_position(winkel);
-            koeffizienten_berechnen();
-            groesste_abweichung = std::max(groesste_abweichung, std::abs(Summe_R_T - 1.0));
-            ASSERT_TRUE(std::isfinite(Summe_R_T)) << winkel << " " << brechzahl;
+            einstellen(winkel, brechzahl);
+            groesste_abweichung = std::max(groesste_abweichung, std::abs(hier.optik.Summe_R_T - 1.0));
+            ASSERT_TRUE(std::isfinite(hier.optik.Summe_R_T)) << winkel << " " << brechzahl;
         }
     }
     EXPECT_LT(groesste_abweichung, 1e-12);
@@ -130,57 +132,83 @@ TEST(Koeffizienten, VorzeichenBeiSenkrechtemEinfall)
     for (int brechzahl : {2, 50, 99, 101, 150, 301}) {
         einstellen(0, brechzahl);
         const double n = brechzahl / 100.0;
-        EXPECT_NEAR(r_senkrecht, (1 - n) / (1 + n), 1e-15);
-        EXPECT_NEAR(r_parallel, (n - 1) / (n + 1), 1e-15);
-        EXPECT_GT(t_senkrecht, 0);
-        EXPECT_GT(t_parallel, 0);
+        EXPECT_NEAR(hier.optik.r_senkrecht, (1 - n) / (1 + n), 1e-15);
+        EXPECT_NEAR(hier.optik.r_parallel, (n - 1) / (n + 1), 1e-15);
+        EXPECT_GT(hier.optik.t_senkrecht, 0);
+        EXPECT_GT(hier.optik.t_parallel, 0);
     }
 }
 
-TEST(Koeffizienten, HaengtNichtVonDerVorigenRechnungAb)
+// Total reflection is one flag of the optics, and every coefficient agrees
+// with it: an unequal index and the sine of the refraction angle above the
+// bound, nowhere else, and there all light reflected at a right angle.
+TEST(Koeffizienten, TotalReflectionIsOneFlagThatEveryCoefficientFollows)
 {
-    einstellen(450, 50); // total reflection first
-    eingaben_setzen(450, 150);
-    koeffizienten_berechnen();
-    const double rs = r_senkrecht, T = Durchlaessigkeit;
-    einstellen(450, 150);
-    EXPECT_EQ(r_senkrecht, rs);
-    EXPECT_EQ(Durchlaessigkeit, T);
+    int gesetzt = 0;
+    for (int brechzahl = Brechzahlregler.Min; brechzahl <= Brechzahlregler.Max; ++brechzahl) {
+        for (int winkel = Winkelregler.Min; winkel <= Winkelregler.Max; ++winkel) {
+            einstellen(winkel, brechzahl);
+            const TOptik& o = hier.optik;
+            const double n = brechzahl / 100.0;
+            const bool erwartet = brechzahl != 100 && std::sin(winkel * Pi / 1800) / n > Totalreflexion_ab_Sinus;
+            ASSERT_EQ(o.totalreflexion, erwartet) << winkel << " " << brechzahl;
+            if (!o.totalreflexion) continue;
+            ++gesetzt;
+            ASSERT_EQ(o.Brechungswinkel, Pi_halbe);
+            ASSERT_EQ((std::tuple{o.r_senkrecht, o.r_parallel, o.t_senkrecht, o.t_parallel}),
+                      (std::tuple{1.0, 1.0, 0.0, 0.0}));
+            ASSERT_EQ(o.Durchlaessigkeit, 0.0);
+        }
+    }
+    // Grazing incidence into an equal medium reaches a right angle too, but
+    // nothing is reflected there.
+    einstellen(900, 100);
+    EXPECT_EQ(hier.optik.Brechungswinkel, Pi_halbe);
+    EXPECT_FALSE(hier.optik.totalreflexion);
+    EXPECT_GT(gesetzt, 10000);
 }
 
 } // namespace
 
 namespace {
 
-// The pure computation and the state's road give the same bits, and the pure
-// one leaves every state variable as it was.
-TEST(Optik, RechnetWieDerZustandUndLaesstIhnInRuhe)
+// An angle position becomes radians multiplied first (position × pi / 1800),
+// not through its degrees: the two differ in the last bit at many positions,
+// and the table's round-trip values show the first.
+TEST(Eingaben, TheAnglePositionBecomesRadiansMultipliedFirst)
 {
-    for (int brechzahl : {1, 36, 50, 67, 99, 100, 101, 133, 150, 301}) {
-        for (int winkel = 0; winkel <= 900; winkel += 7) {
-            einstellen(winkel, brechzahl);
-            const double vorher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel,  r_senkrecht,
-                                     r_parallel,    t_senkrecht,         t_parallel,       R_senkrecht,
-                                     R_parallel,    Reflexionsgrad,      Durchlaessigkeit, Summe_R_T};
-            // Another setting, computed beside the state.
-            optik_berechnen(winkel_aus_position(900 - winkel), (302 - brechzahl) / 100.0);
-            const double nachher[] = {rel_Brechzahl, sin_Brechungswinkel, Brechungswinkel,  r_senkrecht,
-                                      r_parallel,    t_senkrecht,         t_parallel,       R_senkrecht,
-                                      R_parallel,    Reflexionsgrad,      Durchlaessigkeit, Summe_R_T};
-            for (std::size_t i = 0; i < std::size(vorher); ++i) ASSERT_EQ(vorher[i], nachher[i]) << i;
-
-            const TOptik hier = optik_berechnen(winkel_aus_position(winkel), brechzahl / 100.0);
-            const double rein[] = {hier.rel_Brechzahl,  hier.sin_Brechungswinkel, hier.Brechungswinkel,
-                                   hier.r_senkrecht,    hier.r_parallel,          hier.t_senkrecht,
-                                   hier.t_parallel,     hier.R_senkrecht,         hier.R_parallel,
-                                   hier.Reflexionsgrad, hier.Durchlaessigkeit,    hier.Summe_R_T};
-            for (std::size_t i = 0; i < std::size(vorher); ++i)
-                ASSERT_EQ(rein[i], vorher[i]) << i << " at " << winkel << " " << brechzahl;
-        }
+    int anders = 0;
+    for (int p = Winkelregler.Min; p <= Winkelregler.Max; ++p) {
+        const TEingaben e = eingaben_aus_positionen(p, 150);
+        ASSERT_EQ(e.Einfallswinkel, p * Pi / 1800) << p;
+        ASSERT_EQ(e.Einfallswinkel_Grad, p / 10.0) << p;
+        if (grad_in_bogen(p / 10.0) != e.Einfallswinkel) ++anders;
     }
+    EXPECT_GT(anders, 300);
+    EXPECT_EQ(eingaben_aus_positionen(0, 301).Brechzahl_2, 3.01);
+    EXPECT_EQ(eingaben_aus_positionen(0, 1).Brechzahl_2, 0.01);
+    EXPECT_EQ(regler_wert(Brechzahlregler, 133), 1.33);
+    EXPECT_EQ(regler_wert(Winkelregler, 451), 45.1);
+    // Inverse of regler_position over the whole control.
+    for (int p = Brechzahlregler.Min; p <= Brechzahlregler.Max; ++p)
+        ASSERT_EQ(regler_position(Brechzahlregler, regler_wert(Brechzahlregler, p)), p);
 }
 
-// Brewster's angle is where the optics' r_parallel changes sign, for every
+// The start and Reset inputs are the default angle and index.
+TEST(Eingaben, StartAtTheDefaultAngleAndIndex)
+{
+    const TEingaben e = starteingaben();
+    EXPECT_EQ(e.Einfallswinkel_Grad, 45.0);
+    EXPECT_EQ(e.Einfallswinkel, 0.7853981633974483);
+    EXPECT_EQ(e.Brechzahl_2, 1.5);
+    const TAnzeigetexte t = einstellung_berechnen(e).texte;
+    EXPECT_EQ((std::vector<std::string>{t.Text_Einfallswinkel, t.Text_Brechungswinkel, t.Text_Brechzahl,
+                                        t.Text_R_senkrecht, t.Text_R_parallel, t.Text_Reflexionsgrad,
+                                        t.Text_Durchlaessigkeit, t.Text_Summe}),
+              (std::vector<std::string>{"45.0", "28.1", "1.50", "0.0920", "0.0085", "0.0502", "0.9498", "1.0000"}));
+}
+
+// Brewster's angle is where the optics' hier.optik.r_parallel changes sign, for every
 // index the control reaches; it reflects the parallel field not at all there.
 // Only at the smallest index does the sine bound 0.9999 start total
 // reflection just before it, so that the zero is never shown.

@@ -17,10 +17,7 @@ double bogen(double grad)
     return grad * Pi_ / 180;
 }
 
-class Polarisation : public ::testing::Test {
-protected:
-    void SetUp() override { startwerte_setzen(); }
-};
+class Polarisation : public ::testing::Test {};
 
 // The sine and tangent forms with a complex refraction angle: sin β from
 // Snell's law, cos β on the branch whose wave decays into the second medium

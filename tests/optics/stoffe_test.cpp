@@ -159,7 +159,6 @@ TEST(Stoffe, FirstAngleShownTotallyReflected)
         {100, -1}, // equal indices: never
         {150, -1}, // into a denser medium: never
     };
-    startwerte_setzen();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.brechzahl);
         const std::optional<int> ab = totalreflexion_ab_position(f.brechzahl);

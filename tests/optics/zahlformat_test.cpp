@@ -101,13 +101,11 @@ TEST(Zahlformat, ShortRoadGivesTheFullExpansionsText)
     for (int w = 0; w <= 900; ++w) {
         vergleichen(w / 10.0, 1);
         for (int b = 1; b <= 301; b += 7) {
-            startwerte_setzen();
-            eingaben_setzen(w, b);
-            koeffizienten_berechnen();
-            for (double wert :
-                 {Brechungswinkel / Pi * 180, R_senkrecht, R_parallel, Reflexionsgrad, Durchlaessigkeit, Summe_R_T})
+            const TEinstellung hier = einstellung_berechnen(eingaben_aus_positionen(w, b));
+            for (double wert : {hier.optik.Brechungswinkel / Pi * 180, hier.optik.R_senkrecht, hier.optik.R_parallel,
+                                hier.optik.Reflexionsgrad, hier.optik.Durchlaessigkeit, hier.optik.Summe_R_T})
                 vergleichen(wert, 4);
-            vergleichen(rel_Brechzahl, 2);
+            vergleichen(hier.optik.rel_Brechzahl, 2);
         }
     }
     EXPECT_GT(verglichen, 3000000);
@@ -148,19 +146,16 @@ TEST(Zahlformat, Anzeigetexte)
     };
     for (const Anzeige& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.winkel << " " << f.brechzahl);
-        startwerte_setzen();
-        eingaben_setzen(f.winkel, f.brechzahl);
-        koeffizienten_berechnen();
-        anzeigetexte_bilden();
-        EXPECT_EQ(Text_Einfallswinkel, f.einfall);
-        EXPECT_EQ(Text_Brechungswinkel, f.ausfall);
+        const TEinstellung hier = einstellung_berechnen(eingaben_aus_positionen(f.winkel, f.brechzahl));
+        EXPECT_EQ(hier.texte.Text_Einfallswinkel, f.einfall);
+        EXPECT_EQ(hier.texte.Text_Brechungswinkel, f.ausfall);
         if (f.Rs) {
-            EXPECT_EQ(Text_R_senkrecht, f.Rs);
-            EXPECT_EQ(Text_R_parallel, f.Rp);
-            EXPECT_EQ(Text_Reflexionsgrad, f.R);
-            EXPECT_EQ(Text_Durchlaessigkeit, f.T);
+            EXPECT_EQ(hier.texte.Text_R_senkrecht, f.Rs);
+            EXPECT_EQ(hier.texte.Text_R_parallel, f.Rp);
+            EXPECT_EQ(hier.texte.Text_Reflexionsgrad, f.R);
+            EXPECT_EQ(hier.texte.Text_Durchlaessigkeit, f.T);
         }
-        EXPECT_EQ(Text_Summe, f.summe);
+        EXPECT_EQ(hier.texte.Text_Summe, f.summe);
     }
     EXPECT_EQ(grad_beschriftung("45.0"), "45.0 \u00B0");
     EXPECT_EQ(zahl_formatieren(0.01, 1, 2), "0.01");

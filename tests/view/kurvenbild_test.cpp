@@ -20,22 +20,19 @@ namespace {
 TEST(Kurven, SindDieOptikDesFenstersAnJederStellung)
 {
     for (int brechzahl : {1, 50, 67, 100, 133, 150, 301}) {
-        startwerte_setzen();
-        brechzahl_aus_position(brechzahl);
-        const TKurven kurven = kurven_berechnen(Brechzahl_2);
+        const TKurven kurven = kurven_berechnen(regler_wert(Brechzahlregler, brechzahl));
         ASSERT_EQ(kurven.werte.size(), 901u);
         for (int winkel = Winkelregler.Min; winkel <= Winkelregler.Max; ++winkel) {
-            eingaben_setzen(winkel, brechzahl);
-            koeffizienten_berechnen();
+            const TEinstellung hier = einstellung_berechnen(eingaben_aus_positionen(winkel, brechzahl));
             const TKurvenwert& w = kurven.werte[static_cast<std::size_t>(winkel)];
-            ASSERT_EQ(w.R_senkrecht, R_senkrecht) << winkel << " " << brechzahl;
-            ASSERT_EQ(w.R_parallel, R_parallel) << winkel << " " << brechzahl;
-            ASSERT_EQ(w.Reflexionsgrad, Reflexionsgrad) << winkel << " " << brechzahl;
-            ASSERT_EQ(w.Durchlaessigkeit, Durchlaessigkeit) << winkel << " " << brechzahl;
-            ASSERT_EQ(w.r_senkrecht, r_senkrecht) << winkel << " " << brechzahl;
-            ASSERT_EQ(w.r_parallel, r_parallel) << winkel << " " << brechzahl;
-            ASSERT_EQ(w.t_senkrecht, t_senkrecht) << winkel << " " << brechzahl;
-            ASSERT_EQ(w.t_parallel, t_parallel) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.R_senkrecht, hier.optik.R_senkrecht) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.R_parallel, hier.optik.R_parallel) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.Reflexionsgrad, hier.optik.Reflexionsgrad) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.Durchlaessigkeit, hier.optik.Durchlaessigkeit) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.r_senkrecht, hier.optik.r_senkrecht) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.r_parallel, hier.optik.r_parallel) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.t_senkrecht, hier.optik.t_senkrecht) << winkel << " " << brechzahl;
+            ASSERT_EQ(w.t_parallel, hier.optik.t_parallel) << winkel << " " << brechzahl;
         }
     }
 }

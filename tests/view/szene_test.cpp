@@ -39,11 +39,12 @@ protected:
 
     void zeichnen(int winkel_position, int brechzahl_position)
     {
-        eingaben_setzen(winkel_position, brechzahl_position);
-        neu_berechnen(fenster.get());
+        einstellung = neu_berechnen(fenster.get(), eingaben_aus_positionen(winkel_position, brechzahl_position));
     }
 
     const QImage& bild() const { return Bildpuffer->Bild(); }
+
+    TEinstellung einstellung{};
 
     // The bitmap's pixel where the scene point lands.
     std::uint32_t bei(double x, double y, double z) const
@@ -108,8 +109,9 @@ TEST_F(Szene, EinfallsebeneDunkeltAbWasDarunterLiegt)
 TEST_F(Szene, KeineReflektierteWelleBeiBrechzahlEins)
 {
     const auto ohne_pfeile = [&] {
-        const TVektor A{Einfall_x / 10 * 5.8, Einfall_y / 10 * 5.8, 0};
-        const TVektor Q{-Einfall_y / 6, Einfall_x / 6, 0};
+        const TStrahlen s = strahlen_berechnen(einstellung.eingaben.Einfallswinkel, einstellung.optik);
+        const TVektor A{s.Einfall_x / 10 * 5.8, s.Einfall_y / 10 * 5.8, 0};
+        const TVektor Q{-s.Einfall_y / 6, s.Einfall_x / 6, 0};
         const double W = Strahllaenge / 6;
         return bei(A.x - 0.5 * Q.x, A.y - 0.5 * Q.y, 0.5 * W);
     };

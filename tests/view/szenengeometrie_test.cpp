@@ -196,7 +196,7 @@ void kopf_pruefen(const TErwartung& e, const TStrich& k1, const TStrich& k2)
     }
 }
 
-struct TEinstellung {
+struct TGeometriefall {
     const char* name; // also the test's name
     int winkel_position;
     int brechzahl_position;
@@ -206,7 +206,7 @@ struct TEinstellung {
 };
 
 // Named in test output by its name alone.
-void PrintTo(const TEinstellung& e, std::ostream* os)
+void PrintTo(const TGeometriefall& e, std::ostream* os)
 {
     *os << e.name;
 }
@@ -215,7 +215,7 @@ void PrintTo(const TEinstellung& e, std::ostream* os)
 // wave), equal indices at grazing incidence (no reflected wave, the refracted
 // one along the interface) and normal incidence at the largest index; then
 // the first again under another view.
-const TEinstellung Einstellungen[] = {
+const TGeometriefall Einstellungen[] = {
     {"Winkel450Brechzahl150", 450, 150, 45, 1.5, false},
     {"Winkel450Brechzahl050", 450, 50, 45, 0.5, false},
     {"Winkel900Brechzahl100", 900, 100, 90, 1.0, false},
@@ -276,20 +276,19 @@ TEST(HandProjektion, TrifftDieDurchgerechnetenPunkte)
 
 // One recorded pass at the setting, set as the controls and the view buttons
 // set it, and the scene worked out by hand for it.
-class Szenengeometrie : public ::testing::TestWithParam<TEinstellung> {
+class Szenengeometrie : public ::testing::TestWithParam<TGeometriefall> {
 protected:
     void SetUp() override
     {
-        const TEinstellung& e = GetParam();
+        const TGeometriefall& e = GetParam();
         ablauf_starten(fenster);
-        eingaben_setzen(e.winkel_position, e.brechzahl_position);
         if (e.gedreht) {
             Drehung_x = Gedreht_x;
             Drehung_y = Gedreht_y;
             Drehung_z = Gedreht_z;
             for (int i = 0; i < Vergroesserungsdrucke; ++i) groesse_erhoehen();
         }
-        neu_berechnen(&fenster);
+        neu_berechnen(&fenster, eingaben_aus_positionen(e.winkel_position, e.brechzahl_position));
         soll = szene_von_hand(e.grad, e.n);
     }
 
@@ -345,6 +344,6 @@ TEST_P(Szenengeometrie, BildpunkteFolgenDerAnsicht)
 }
 
 INSTANTIATE_TEST_SUITE_P(Einstellungen, Szenengeometrie, ::testing::ValuesIn(Einstellungen),
-                         [](const ::testing::TestParamInfo<TEinstellung>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TGeometriefall>& info) { return info.param.name; });
 
 } // namespace

@@ -1,8 +1,6 @@
-// The table as the window asks for it: afterwards the window still shows its
-// own setting, and the text arrives in whole rows.
+// The table: each row the readouts of its own setting, the text in whole rows.
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
-#include "view/ablauf.h"
 #include "view/tabelle.h"
 
 #include <gtest/gtest.h>
@@ -12,44 +10,29 @@
 
 namespace {
 
-std::vector<std::string> readouts()
+// Each row is the panels' texts at its setting, index outer, angle inner,
+// whatever setting came before it (total reflection between two others).
+TEST(Tabelle, RowsHoldTheReadoutsOfTheirOwnSetting)
 {
-    return {Text_Einfallswinkel, Text_Brechungswinkel, Text_Brechzahl,        Text_R_senkrecht,
-            Text_R_parallel,     Text_Reflexionsgrad,  Text_Durchlaessigkeit, Text_Summe};
-}
-
-std::vector<double> optik()
-{
-    return {Brechzahl_2,         rel_Brechzahl,   Einfallswinkel_Grad,  Einfallswinkel,
-            sin_Brechungswinkel, Brechungswinkel, Brechungswinkel_Grad, r_senkrecht,
-            r_parallel,          t_senkrecht,     t_parallel,           R_senkrecht,
-            R_parallel,          Reflexionsgrad,  Durchlaessigkeit,     Summe_R_T};
-}
-
-TEST(Tabelle, LaesstDieEinstellungDesFenstersStehen)
-{
-    // Totally reflecting at 0.67 and 60.0 degrees, so the table's rows at
-    // other settings differ from it in every readout.
-    for (bool genau : {false, true}) {
-        startwerte_setzen();
-        eingaben_setzen(600, 67);
-        neu_berechnen(nullptr);
-        brechzahltext_bilden(rel_Brechzahl);
-        const std::vector<std::string> texte = readouts();
-        const std::vector<double> werte = optik();
-
-        std::string tabelle;
-        tabelle_schreiben({150, 301}, {0, 450, 899}, genau, [&](const std::string& teil) { tabelle += teil; });
-        EXPECT_NE(tabelle.find(genau ? "\n0,0,1.5," : "\n0.0,0.0,1.50,"), std::string::npos) << genau;
-
-        EXPECT_EQ(readouts(), texte) << genau;
-        EXPECT_EQ(optik(), werte) << genau;
-    }
+    std::string tabelle;
+    tabelle_schreiben({150, 67}, {450, 600}, false, [&](const std::string& teil) { tabelle += teil; });
+    EXPECT_EQ(tabelle,
+              "einfallswinkel,brechungswinkel,brechzahl,R_senkrecht,R_parallel,reflexionsgrad,"
+              "durchlaessigkeit,summe\n"
+              "45.0,28.1,1.50,0.0920,0.0085,0.0502,0.9498,1.0000\n"
+              "60.0,35.3,1.50,0.1766,0.0018,0.0892,0.9108,1.0000\n"
+              "45.0,90.0,0.67,1.0000,1.0000,1.0000,0.0000,1.0000\n"
+              "60.0,90.0,0.67,1.0000,1.0000,1.0000,0.0000,1.0000\n");
+    tabelle.clear();
+    tabelle_schreiben({150}, {0}, true, [&](const std::string& teil) { tabelle += teil; });
+    EXPECT_NE(tabelle.find(
+                  "\n0,0,1.5,0.040000000000000008,0.040000000000000008,0.040000000000000008,0.96000000000000019,"),
+              std::string::npos)
+        << tabelle;
 }
 
 TEST(Tabelle, TeileEndenAmZeilenende)
 {
-    startwerte_setzen();
     std::vector<int> winkel;
     for (int w = 0; w <= 900; ++w) winkel.push_back(w);
     const std::vector<int> brechzahlen = {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300};
