@@ -5,6 +5,7 @@
 # build-web/lumirax-web.zip.
 #   bash scripts/web.sh            build the site
 #   bash scripts/web.sh --serve    build it and serve it on 127.0.0.1:8080
+#                                  (LUMIRAX_WEB_PORT another port)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 serve=false
@@ -61,3 +62,11 @@ fi
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
   -DLUMIRAX_BUCH="$root/build/help" -DLUMIRAX_QT_UEBERSETZUNGEN=/usr/share/qt6/translations >/dev/null
 cmake --build "$web"
+
+# The site as one file for a school's web server.
+rm -f "$web/lumirax-web.zip"
+(cd "$web/site" && zip -q -X -r "$web/lumirax-web.zip" .)
+echo "The site: $web/site/ (as one file: $web/lumirax-web.zip)"
+if $serve; then
+  exec python3 "$root/web/serve.py" "$web/site" "${LUMIRAX_WEB_PORT:-8080}"
+fi

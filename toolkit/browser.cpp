@@ -15,6 +15,9 @@ void browser_speichern(const QString& name, const std::function<void(const QStri
     QFile::remove(datei);
     schreiben(datei);
     QFile geschrieben(datei);
+    // The file system's umask() answers 0777 here, so a file written with the
+    // desktop's rights (0666 less the umask) cannot be read back as it is.
+    geschrieben.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (geschrieben.open(QIODevice::ReadOnly)) browser_herunterladen(geschrieben.readAll(), name);
     geschrieben.remove();
 }
