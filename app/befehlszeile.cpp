@@ -1,6 +1,7 @@
 #include "app/befehlszeile.h"
 
 #include "toolkit/meldetext.h"
+#include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -17,19 +18,30 @@
 
 namespace {
 
+// The texts of the command line are read before the application object
+// exists: marked here for lupdate, translated by uebersetzt.
+const char* const Kontext = "Befehlszeile";
+
+QString text(const char* quelle)
+{
+    return uebersetzt(Kontext, quelle);
+}
+
 const char* const hilfetext =
-    "Aufruf: lumirax [--help | --version]\n"
-    "\n"
-    "LUMIRAX zeigt, wie eine ebene Lichtwelle an der Grenzfl\xC3\xA4"
-    "che zweier Medien\n"
-    "reflektiert und gebrochen wird. Das Programm nimmt keine weiteren Argumente;\n"
-    "Qts eigene Optionen (etwa -platform oder -display) gelten wie in jedem\n"
-    "Qt-Programm.\n"
-    "\n"
-    "  --help     diese Hilfe zeigen\n"
-    "  --version  die Version zeigen\n"
-    "\n"
-    "Tabellen und Bilder f\xC3\xBCr Arbeitsbl\xC3\xA4tter: lumirax-export --help\n";
+    QT_TRANSLATE_NOOP("Befehlszeile",
+                      "Aufruf: lumirax [--language de|en] [--help | --version]\n"
+                      "\n"
+                      "LUMIRAX zeigt, wie eine ebene Lichtwelle an der Grenzfläche zweier Medien\n"
+                      "reflektiert und gebrochen wird. Das Programm nimmt keine weiteren Argumente;\n"
+                      "Qts eigene Optionen (etwa -platform oder -display) gelten wie in jedem\n"
+                      "Qt-Programm.\n"
+                      "\n"
+                      "  --language de|en  in dieser Sprache (sonst die in Extras gewählte, die\n"
+                      "                    des Systems oder Deutsch)\n"
+                      "  --help            diese Hilfe zeigen\n"
+                      "  --version         die Version zeigen\n"
+                      "\n"
+                      "Tabellen und Bilder für Arbeitsblätter: lumirax-export --help\n");
 
 // Qt's own options (QGuiApplication, QApplication, the X11 platform), with
 // one or two dashes, as Qt reads them; those in the first list take a value.
@@ -152,36 +164,50 @@ std::string warum_nicht(const QStringList& meldungen)
 {
     bool gefunden = true;
     const QString plattform = plattform_aus(meldungen, gefunden);
-    const std::string name = anzeigbar(utf8(plattform));
+    const QString name = QString::fromStdString(anzeigbar(utf8(plattform)));
+    const auto zeile = [](const QString& satz) { return "lumirax: " + utf8(satz); };
     if (!gefunden) {
         const QString liste = vorhandene(meldungen);
-        return "lumirax: Die Qt-Plattform \u201E" + name + "\u201C gibt es nicht" +
-               (liste.isEmpty() ? std::string(".") : "; vorhanden sind: " + anzeigbar(utf8(liste)) + ".");
+        if (liste.isEmpty())
+            return zeile(text(QT_TRANSLATE_NOOP("Befehlszeile", "Die Qt-Plattform „%1“ gibt es nicht.")).arg(name));
+        return zeile(text(QT_TRANSLATE_NOOP("Befehlszeile", "Die Qt-Plattform „%1“ gibt es nicht; vorhanden sind: %2."))
+                         .arg(name, QString::fromStdString(anzeigbar(utf8(liste)))));
     }
-    const std::string startet_nicht = ", die Qt-Plattform \u201E" + name + "\u201C startet nicht.";
+    const auto nicht_erreichbar = [&](const std::string& anzeige) {
+        return zeile(
+            text(QT_TRANSLATE_NOOP("Befehlszeile",
+                                   "Die Anzeige %1 ist nicht erreichbar, die Qt-Plattform „%2“ startet nicht."))
+                .arg(QString::fromStdString(anzeige), name));
+    };
     if (plattform == QLatin1String("xcb")) {
         if (std::optional<std::string> anzeige = qt_wert(befehl_argc, befehl_argv, "display"))
-            return "lumirax: Die Anzeige \u201E" + anzeigbar(*anzeige) + "\u201C (-display) ist nicht erreichbar" +
-                   startet_nicht;
+            return nicht_erreichbar("\u201E" + anzeigbar(*anzeige) + "\u201C (-display)");
         const QByteArray anzeige = qgetenv("DISPLAY");
-        if (anzeige.isEmpty()) return "lumirax: Keine grafische Anzeige: DISPLAY ist nicht gesetzt" + startet_nicht;
-        return "lumirax: Die Anzeige DISPLAY=" + anzeigbar(anzeige.toStdString()) + " ist nicht erreichbar" +
-               startet_nicht;
+        if (anzeige.isEmpty())
+            return zeile(text(QT_TRANSLATE_NOOP("Befehlszeile",
+                                                "Keine grafische Anzeige: DISPLAY ist nicht gesetzt, "
+                                                "die Qt-Plattform „%1“ startet nicht."))
+                             .arg(name));
+        return nicht_erreichbar("DISPLAY=" + anzeigbar(anzeige.toStdString()));
     }
     if (plattform.startsWith(QLatin1String("wayland"))) {
         const QByteArray anzeige = qgetenv("WAYLAND_DISPLAY");
         if (anzeige.isEmpty())
-            return "lumirax: Keine Wayland-Anzeige: WAYLAND_DISPLAY ist nicht gesetzt" + startet_nicht;
-        return "lumirax: Die Anzeige WAYLAND_DISPLAY=" + anzeigbar(anzeige.toStdString()) + " ist nicht erreichbar" +
-               startet_nicht;
+            return zeile(text(QT_TRANSLATE_NOOP("Befehlszeile",
+                                                "Keine Wayland-Anzeige: WAYLAND_DISPLAY ist nicht "
+                                                "gesetzt, die Qt-Plattform „%1“ startet nicht."))
+                             .arg(name));
+        return nicht_erreichbar("WAYLAND_DISPLAY=" + anzeigbar(anzeige.toStdString()));
     }
-    return "lumirax: Die Qt-Plattform \u201E" + name + "\u201C startet nicht.";
+    return zeile(text(QT_TRANSLATE_NOOP("Befehlszeile", "Die Qt-Plattform „%1“ startet nicht.")).arg(name));
 }
 
 int ablehnen(const char* argument)
 {
-    zeile_ausgeben("lumirax: unbekanntes Argument \u201E" + anzeigbar(argument) +
-                   "\u201C (lumirax --help zeigt die Aufrufform)");
+    zeile_ausgeben(
+        "lumirax: " +
+        utf8(text(QT_TRANSLATE_NOOP("Befehlszeile", "unbekanntes Argument „%1“ (lumirax --help zeigt die Aufrufform)"))
+                 .arg(QString::fromStdString(anzeigbar(argument)))));
     return 2;
 }
 
@@ -196,8 +222,58 @@ void sammeln(QtMsgType art, const QMessageLogContext& kontext, const QString& te
 
 } // namespace
 
-std::optional<int> auskunft_geben(int argc, char** argv)
+namespace {
+
+// Takes --language VALUE (or --language=VALUE) out of argv. The value, empty
+// for none; nullptr when the option lacks its value.
+const char* sprache_herausnehmen(int& argc, char** argv, bool& fehlt)
 {
+    const char* wert = "";
+    fehlt = false;
+    for (int i = 1; i < argc;) {
+        if (const int genommen = qt_nimmt(argc, argv, i)) {
+            i += genommen;
+            continue;
+        }
+        int laenge = 0;
+        if (std::strcmp(argv[i], "--language") == 0) {
+            if (i + 1 >= argc) {
+                fehlt = true;
+                laenge = 1;
+            } else {
+                wert = argv[i + 1];
+                laenge = 2;
+            }
+        } else if (std::strncmp(argv[i], "--language=", 11) == 0) {
+            wert = argv[i] + 11;
+            laenge = 1;
+        }
+        if (laenge == 0) {
+            ++i;
+            continue;
+        }
+        for (int k = i; k + laenge <= argc; ++k) argv[k] = argv[k + laenge];
+        argc -= laenge;
+    }
+    return wert;
+}
+
+} // namespace
+
+std::optional<int> auskunft_geben(int& argc, char** argv)
+{
+    bool fehlt = false;
+    const std::string gewuenscht = sprache_herausnehmen(argc, argv, fehlt);
+    std::optional<QString> sprache;
+    if (!gewuenscht.empty()) sprache = sprache_erkennen(QString::fromLocal8Bit(gewuenscht.c_str()));
+    // The refusal of a language is said in the language the program would have.
+    sprache_einrichten(sprache_waehlen(sprache));
+    if (fehlt || (!gewuenscht.empty() && !sprache)) {
+        zeile_ausgeben("lumirax: " +
+                       utf8(text(QT_TRANSLATE_NOOP("Befehlszeile", "--language nimmt de oder en, nicht „%1“"))
+                                .arg(QString::fromStdString(anzeigbar(gewuenscht)))));
+        return 2;
+    }
     const char* auskunft = nullptr;
     for (int i = 1; i < argc;) {
         if (const int genommen = qt_nimmt(argc, argv, i)) {
@@ -214,11 +290,16 @@ std::optional<int> auskunft_geben(int argc, char** argv)
     }
     if (auskunft == nullptr) return std::nullopt;
     const bool hilfe = std::strcmp(auskunft, "--version") != 0;
-    if (const int fehler = ausgeben(hilfe ? hilfetext : "lumirax " LUMIRAX_VERSION "\n")) {
+    const std::string antwort = hilfe ? utf8(text(hilfetext)) : std::string("lumirax " LUMIRAX_VERSION "\n");
+    if (const int fehler = ausgeben(antwort.c_str())) {
+        const QString ursache = fehler == EBADF
+                                    ? text(QT_TRANSLATE_NOOP("Befehlszeile", "die Standardausgabe ist geschlossen"))
+                                    : ursache_text(fehler);
         zeile_ausgeben(
-            std::string(hilfe ? "lumirax: Die Hilfe" : "lumirax: Die Version") + " konnte nicht ausgegeben werden: " +
-            (fehler == EBADF ? std::string("die Standardausgabe ist geschlossen") : utf8(ursache_deutsch(fehler))) +
-            ".");
+            "lumirax: " +
+            utf8((hilfe ? text(QT_TRANSLATE_NOOP("Befehlszeile", "Die Hilfe konnte nicht ausgegeben werden: %1."))
+                        : text(QT_TRANSLATE_NOOP("Befehlszeile", "Die Version konnte nicht ausgegeben werden: %1.")))
+                     .arg(ursache)));
         return 1;
     }
     return 0;

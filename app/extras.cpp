@@ -14,11 +14,14 @@
 #include "toolkit/dateiausgabe.h"
 #include "toolkit/grafik.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/uebersetzung.h"
+#include "toolkit/zugang.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 #include "view/tabelle.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -65,7 +68,7 @@ QString startordner(const QString& endung)
 
 void THauptform::extras_erzeugen()
 {
-    Extras1 = MainMenu1->addMenu(QStringLiteral("E&xtras"));
+    Extras1 = MainMenu1->addMenu(tr("E&xtras"));
     Extras1->setObjectName(QStringLiteral("Extras1"));
     Extras1->menuAction()->setObjectName(QStringLiteral("Extras1"));
 
@@ -75,18 +78,19 @@ void THauptform::extras_erzeugen()
         connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
         return a;
     };
-    Kurven1 = eintrag("Kurven1", QStringLiteral("&Kurven R(\u03B1), T(\u03B1)"), &THauptform::Kurven1Click);
-    Stoffe1 = eintrag("Stoffe1", QStringLiteral("&Stoffe \u2026"), &THauptform::Stoffe1Click);
+    Kurven1 = eintrag("Kurven1", tr("&Kurven R(α), T(α)"), &THauptform::Kurven1Click);
+    Stoffe1 = eintrag("Stoffe1", tr("&Stoffe …"), &THauptform::Stoffe1Click);
     N3 = Extras1->addSeparator();
     N3->setObjectName(QStringLiteral("N3"));
-    BildSpeichern1 = eintrag("BildSpeichern1", QStringLiteral("&Bild speichern \u2026"),
-                             &THauptform::BildSpeichern1Click);
-    BildKopieren1 = eintrag("BildKopieren1", QStringLiteral("Bild k&opieren"), &THauptform::BildKopieren1Click);
-    TabelleSpeichern1 = eintrag("TabelleSpeichern1", QStringLiteral("&Tabelle speichern \u2026"),
-                                &THauptform::TabelleSpeichern1Click);
+    BildSpeichern1 = eintrag("BildSpeichern1", tr("&Bild speichern …"), &THauptform::BildSpeichern1Click);
+    BildKopieren1 = eintrag("BildKopieren1", tr("Bild k&opieren"), &THauptform::BildKopieren1Click);
+    TabelleSpeichern1 = eintrag("TabelleSpeichern1", tr("&Tabelle speichern …"), &THauptform::TabelleSpeichern1Click);
     N4 = Extras1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
-    Polarisation1 = eintrag("Polarisation1", QStringLiteral("&Polarisation \u2026"), &THauptform::Polarisation1Click);
+    Polarisation1 = eintrag("Polarisation1", tr("&Polarisation …"), &THauptform::Polarisation1Click);
+    N5 = Extras1->addSeparator();
+    N5->setObjectName(QStringLiteral("N5"));
+    sprachmenue_erzeugen();
 
     Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString& filter,
                                      const QString& endung, const std::function<void(const QString&)>& weiter) {
@@ -98,6 +102,46 @@ void THauptform::extras_erzeugen()
     Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
         meldung_zeigen(this, QMessageBox::Warning, titel, text);
     };
+    Dialoge.hinweisen = [this](const QString& titel, const QString& text) {
+        meldung_zeigen(this, QMessageBox::Information, titel, text);
+    };
+}
+
+// Each language's name in itself, so that whoever cannot read the current one
+// finds their own; the choice holds from the next start, since every window
+// built its texts when it was made.
+void THauptform::sprachmenue_erzeugen()
+{
+    Sprache1 = Extras1->addMenu(QStringLiteral("Sprache / &Language"));
+    Sprache1->setObjectName(QStringLiteral("Sprache1"));
+    Sprache1->menuAction()->setObjectName(QStringLiteral("Sprache1"));
+    zugang_benennen(Sprache1, QStringLiteral("Sprache / Language"));
+    auto* gruppe = new QActionGroup(Sprache1);
+    struct TSprachwahl {
+        const char* name;
+        const char* sprache;
+        QString titel;
+        QString hinweis;
+    };
+    const TSprachwahl wahl[] = {
+        {"Deutsch1", "de", QStringLiteral("&Deutsch"),
+         QStringLiteral("LUMIRAX spricht ab dem n\u00E4chsten Start Deutsch.")},
+        {"Englisch1", "en", QStringLiteral("&English"), QStringLiteral("LUMIRAX speaks English from its next start.")},
+    };
+    const QString gewaehlt = gespeicherte_sprache().value_or(aktuelle_sprache());
+    for (const TSprachwahl& w : wahl) {
+        QAction* a = Sprache1->addAction(w.titel);
+        a->setObjectName(QLatin1String(w.name));
+        a->setCheckable(true);
+        a->setChecked(gewaehlt == QLatin1String(w.sprache));
+        gruppe->addAction(a);
+        const QString sprache = QLatin1String(w.sprache);
+        const QString hinweis = w.hinweis;
+        connect(a, &QAction::triggered, this, [this, sprache, hinweis] {
+            sprache_speichern(sprache);
+            Dialoge.hinweisen(QStringLiteral("Sprache / Language"), hinweis);
+        });
+    }
 }
 
 namespace {
@@ -131,9 +175,8 @@ void THauptform::Polarisation1Click(QObject*)
 
 void THauptform::BildSpeichern1Click(QObject*)
 {
-    const QString titel = QStringLiteral("Bild speichern");
-    Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"), QStringLiteral("PNG-Bilder (*.png)"),
-                            QStringLiteral("png"),
+    const QString titel = tr("Bild speichern");
+    Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"), tr("PNG-Bilder (*.png)"), QStringLiteral("png"),
                             [this, titel](const QString& datei) { bild_speichern(titel, datei); });
 }
 
@@ -142,8 +185,8 @@ void THauptform::bild_speichern(const QString& titel, const QString& datei)
     QString fehler;
     // As the export refuses it: PNG bytes under another format's name.
     if (!png_name(QFile::encodeName(datei))) {
-        Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n"
-                                                    "Das Bild wird als PNG gespeichert; sein Name endet auf „.png“.")
+        Dialoge.fehler_melden(titel, tr("Das Bild konnte nicht gespeichert werden:\n%1\n"
+                                        "Das Bild wird als PNG gespeichert; sein Name endet auf „.png“.")
                                          .arg(QFileInfo(datei).absoluteFilePath()));
         return;
     }
@@ -151,7 +194,7 @@ void THauptform::bild_speichern(const QString& titel, const QString& datei)
     // holds what the window shows.
     szene_zeichnen(*Hauptform, Modell.einstellung());
     if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
-        Dialoge.fehler_melden(titel, QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
+        Dialoge.fehler_melden(titel, tr("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
 }
 
@@ -163,10 +206,10 @@ void THauptform::BildKopieren1Click(QObject*)
 
 void THauptform::TabelleSpeichern1Click(QObject*)
 {
-    const QString titel = QStringLiteral("Tabelle speichern");
+    const QString titel = tr("Tabelle speichern");
     const QString vorschlag =
         QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(Modell.einstellung().texte.Text_Brechzahl));
-    Dialoge.speichern_unter(titel, vorschlag, QStringLiteral("CSV-Tabellen (*.csv)"), QStringLiteral("csv"),
+    Dialoge.speichern_unter(titel, vorschlag, tr("CSV-Tabellen (*.csv)"), QStringLiteral("csv"),
                             [this, titel](const QString& datei) { tabelle_speichern(titel, datei); });
 }
 
@@ -184,6 +227,6 @@ void THauptform::tabelle_speichern(const QString& titel, const QString& datei)
     };
     const bool gut = ausgabe_schreiben(datei, schreiben, fehler);
     if (!gut)
-        Dialoge.fehler_melden(titel, QStringLiteral("Die Tabelle konnte nicht gespeichert werden:\n%1\n%2")
+        Dialoge.fehler_melden(titel, tr("Die Tabelle konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
 }

@@ -11,6 +11,8 @@
 #include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/uebersetzung.h"
+#include "toolkit/zeichenkette.h"
 #include "view/projektion.h"
 #include "view/szene.h"
 
@@ -26,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 THauptform* Hauptform = nullptr;
 
@@ -43,11 +46,6 @@ const QString Textschrift = QStringLiteral("Liberation Sans");
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Blau = qRgb(0, 0, 255);
 constexpr QRgb Lila = qRgb(128, 0, 128);
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Range, steps and the start position, before the change handler is bound.
 void regler_einrichten(TScrollBar* schieber, const TRegler& regler, int position)
@@ -186,6 +184,9 @@ QLabel* THauptform::label(TPanel* panel, const char* name, int links, int oben, 
     // allows; such a text is narrowed to its width instead of running past
     // the panel's edge.
     qreal text_breite = QFontMetricsF(f).horizontalAdvance(inhalt);
+    // A translated caption is fitted once every control stands
+    // (beschriftungen_einpassen).
+    if (aktuelle_sprache() != QLatin1String("de")) text_breite = 0;
     if (text_breite > l->width() + 1) {
         QFont schmal = f;
         schmal.setStretch(static_cast<int>(100 * l->width() / text_breite));
@@ -193,6 +194,33 @@ QLabel* THauptform::label(TPanel* panel, const char* name, int links, int oben, 
     }
     if (l->sizeHint().height() > l->height()) l->resize(l->width(), l->sizeHint().height());
     return l;
+}
+
+void THauptform::beschriftungen_einpassen()
+{
+    // A caption longer than the German one it replaces takes the room to its
+    // right up to the next control on its rows or the panel's edge; what
+    // still does not fit is narrowed, as a German caption is.
+    for (TPanel* panel : {Bild_menue, Winkel_Einstellfeld, Reflexionsvermoegen, DurchlaessigkeitsPanel}) {
+        const QList<QWidget*> nachbarn = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const qreal text_breite = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+            if (text_breite <= l->width() + 1) continue;
+            int grenze = panel->width() - panel->Rahmenbreite();
+            for (QWidget* w : nachbarn) {
+                const bool daneben = w != l && w->x() >= l->x() + l->width() && w->y() < l->y() + l->height() &&
+                                     w->y() + w->height() > l->y();
+                if (daneben) grenze = std::min(grenze, w->x() - 1);
+            }
+            l->resize(std::clamp(static_cast<int>(std::ceil(text_breite)) + 1, l->width(), grenze - l->x()),
+                      l->height());
+            if (text_breite > l->width() + 1) {
+                QFont schmal = l->font();
+                schmal.setStretch(static_cast<int>(100 * l->width() / text_breite));
+                l->setFont(schmal);
+            }
+        }
+    }
 }
 
 TPanel* THauptform::anzeige(TPanel* panel, const char* name, int links, int oben, int breite, int hoehe, const QFont& f)
@@ -234,25 +262,25 @@ void THauptform::menue_erzeugen()
         return m;
     };
 
-    Datei1 = menue("Datei1", QStringLiteral(" &Datei "));
-    Neu1 = eintrag(Datei1, "Neu1", QStringLiteral("&Reset"), &THauptform::Neu1Click);
+    Datei1 = menue("Datei1", tr(" &Datei "));
+    Neu1 = eintrag(Datei1, "Neu1", tr("&Reset"), &THauptform::Neu1Click);
     N2 = Datei1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    Beenden1 = eintrag(Datei1, "Beenden1", QStringLiteral("&Beenden"), &THauptform::Beenden1Click);
+    Beenden1 = eintrag(Datei1, "Beenden1", tr("&Beenden"), &THauptform::Beenden1Click);
 
-    Bildeinstellung1 = menue("Bildeinstellung1", QStringLiteral(" &Bild-Men\u00FC "));
-    an1 = eintrag(Bildeinstellung1, "an1", QStringLiteral("    &an"), &THauptform::an1Click);
-    aus1 = eintrag(Bildeinstellung1, "aus1", QStringLiteral("   a&us"), &THauptform::aus1Click);
+    Bildeinstellung1 = menue("Bildeinstellung1", tr(" &Bild-Menü "));
+    an1 = eintrag(Bildeinstellung1, "an1", tr("    &an"), &THauptform::an1Click);
+    aus1 = eintrag(Bildeinstellung1, "aus1", tr("   a&us"), &THauptform::aus1Click);
 
-    Reflexions1 = menue("Reflexions1", QStringLiteral("Reflexionsverm\u00F6gen"));
-    Anzeigen1 = eintrag(Reflexions1, "Anzeigen1", QStringLiteral("  &anzeigen"), &THauptform::Anzeigen1Click);
-    aus2 = eintrag(Reflexions1, "aus2", QStringLiteral("      a&us"), &THauptform::aus2Click);
+    Reflexions1 = menue("Reflexions1", tr("Reflexionsvermögen"));
+    Anzeigen1 = eintrag(Reflexions1, "Anzeigen1", tr("  &anzeigen"), &THauptform::Anzeigen1Click);
+    aus2 = eintrag(Reflexions1, "aus2", tr("      a&us"), &THauptform::aus2Click);
 
-    Reflexionsgrad1 = menue("Reflexionsgrad1", QStringLiteral("Durchl\u00E4ssigkeit"));
-    an2 = eintrag(Reflexionsgrad1, "an2", QStringLiteral("anzeigen"), &THauptform::an2Click);
-    aus3 = eintrag(Reflexionsgrad1, "aus3", QStringLiteral("     aus"), &THauptform::aus3Click);
+    Reflexionsgrad1 = menue("Reflexionsgrad1", tr("Durchlässigkeit"));
+    an2 = eintrag(Reflexionsgrad1, "an2", tr("anzeigen"), &THauptform::an2Click);
+    aus3 = eintrag(Reflexionsgrad1, "aus3", tr("     aus"), &THauptform::aus3Click);
 
-    TheorieHilfe1 = MainMenu1->addAction(QStringLiteral("  Theorie / Hilfe"));
+    TheorieHilfe1 = MainMenu1->addAction(tr("  Theorie / Hilfe"));
     TheorieHilfe1->setObjectName(QStringLiteral("TheorieHilfe1"));
     connect(TheorieHilfe1, &QAction::triggered, this, [this] { TheorieHilfe1Click(TheorieHilfe1); });
 
@@ -269,6 +297,7 @@ void THauptform::komponenten_erzeugen()
     winkel_einstellfeld_erzeugen();
     reflexionsvermoegen_erzeugen();
     durchlaessigkeit_erzeugen();
+    if (aktuelle_sprache() != QLatin1String("de")) beschriftungen_einpassen();
     tabfolge_setzen();
     zugangstexte_setzen();
 
@@ -280,10 +309,10 @@ void THauptform::bild_menue_erzeugen()
 {
     Bild_menue = gruppe("Bild_menue", 152, 105, 130, 192);
     TPanel* p = Bild_menue;
-    Label4 = label(p, "Label4", 1, 5, 43, 18, QStringLiteral("Grafik"), schrift(15, true), Blau);
-    Label2 = label(p, "Label2", 6, 32, 46, 16, QStringLiteral("Drehen"), schrift(13, true), Schwarz);
-    Label1 = label(p, "Label1", 6, 88, 60, 16, QStringLiteral("Schieben"), schrift(13, true), Schwarz);
-    Label3 = label(p, "Label3", 6, 163, 39, 16, QStringLiteral("Gr\u00F6\u00DFe"), schrift(13, true), Schwarz);
+    Label4 = label(p, "Label4", 1, 5, 43, 18, tr("Grafik"), schrift(15, true), Blau);
+    Label2 = label(p, "Label2", 6, 32, 46, 16, tr("Drehen"), schrift(13, true), Schwarz);
+    Label1 = label(p, "Label1", 6, 88, 60, 16, tr("Schieben"), schrift(13, true), Schwarz);
+    Label3 = label(p, "Label3", 6, 163, 39, 16, tr("Größe"), schrift(13, true), Schwarz);
     Label5 = label(p, "Label5", 87, 9, 9, 19, QStringLiteral("x"), schrift(17, true), Schwarz);
     Label7 = label(p, "Label7", 87, 33, 9, 19, QStringLiteral("y"), schrift(17, true), Schwarz);
     Label6 = label(p, "Label6", 87, 57, 9, 19, QStringLiteral("z"), schrift(17, true), Schwarz);
@@ -302,7 +331,7 @@ void THauptform::bild_menue_erzeugen()
     Button3 = knopf("Button3", 56, 27, QStringLiteral("+"), &THauptform::Button3Click);
     Button4 = knopf("Button4", 101, 27, QStringLiteral("-"), &THauptform::Button4Click);
     Button5 = knopf("Button5", 56, 51, QStringLiteral("+"), &THauptform::Button5Click);
-    Button5->setToolTip(QStringLiteral("Drehung um z-Achse"));
+    Button5->setToolTip(tr("Drehung um z-Achse"));
     Button6 = knopf("Button6", 101, 51, QStringLiteral("-"), &THauptform::Button6Click);
 
     auto bitknopf = [this, p](const char* name, int links, int oben, int breite, int hoehe,
@@ -349,10 +378,10 @@ void THauptform::winkel_einstellfeld_erzeugen()
 {
     Winkel_Einstellfeld = gruppe("Winkel_Einstellfeld", 320, 0, 130, 233);
     TPanel* p = Winkel_Einstellfeld;
-    Label10 = label(p, "Label10", 8, 8, 66, 19, QStringLiteral("WINKEL"), schrift(17, true), Blau);
-    Label8 = label(p, "Label8", 16, 37, 53, 19, QStringLiteral("Einfall:"), schrift(17, true), Blau);
+    Label10 = label(p, "Label10", 8, 8, 66, 19, tr("WINKEL"), schrift(17, true), Blau);
+    Label8 = label(p, "Label8", 16, 37, 53, 19, tr("Einfall:"), schrift(17, true), Blau);
     Panel1 = anzeige(p, "Panel1", 24, 61, 49, 25, fensterschrift_);
-    Label9 = label(p, "Label9", 16, 94, 58, 19, QStringLiteral("Ausfall:"), schrift(17, true), Blau);
+    Label9 = label(p, "Label9", 16, 94, 58, 19, tr("Ausfall:"), schrift(17, true), Blau);
     Panel2 = anzeige(p, "Panel2", 24, 117, 57, 25, fensterschrift_);
 
     ScrollBar1 = new TScrollBar(Qt::Vertical, p);
@@ -361,7 +390,7 @@ void THauptform::winkel_einstellfeld_erzeugen()
     regler_einrichten(ScrollBar1, Winkelregler, winkel_startposition());
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(ScrollBar1); });
 
-    Label11 = label(p, "Label11", 5, 157, 114, 19, QStringLiteral("Rel. Brechzahl"), schrift(17, true), Lila);
+    Label11 = label(p, "Label11", 5, 157, 114, 19, tr("Rel. Brechzahl"), schrift(17, true), Lila);
     Panel3 = anzeige(p, "Panel3", 35, 177, 65, 25, schrift(17, true));
 
     ScrollBar2 = new TScrollBar(Qt::Horizontal, p);
@@ -375,21 +404,20 @@ void THauptform::reflexionsvermoegen_erzeugen()
 {
     Reflexionsvermoegen = gruppe("Reflexionsvermoegen", 144, 0, 177, 89);
     TPanel* p = Reflexionsvermoegen;
-    Label12 = label(p, "Label12", 8, 4, 165, 19, QStringLiteral("Reflexionsverm\u00F6gen:"), schrift(17, true), Lila);
-    Label13 = label(p, "Label13", 16, 23, 151, 16, QStringLiteral("E    senkr.    /    parallel "), schrift(13, true),
-                    Schwarz);
+    Label12 = label(p, "Label12", 8, 4, 165, 19, tr("Reflexionsvermögen:"), schrift(17, true), Lila);
+    Label13 = label(p, "Label13", 16, 23, 151, 16, tr("E    senkr.    /    parallel "), schrift(13, true), Schwarz);
     Panel4 = anzeige(p, "Panel4", 24, 43, 65, 25, schrift(17, true));
     Panel5 = anzeige(p, "Panel5", 96, 43, 73, 25, schrift(17, true));
-    Label14 = label(p, "Label14", 24, 70, 126, 16, QStringLiteral("    zur Einfallsebene"), schrift(13, true), Schwarz);
+    Label14 = label(p, "Label14", 24, 70, 126, 16, tr("    zur Einfallsebene"), schrift(13, true), Schwarz);
 }
 
 void THauptform::durchlaessigkeit_erzeugen()
 {
     DurchlaessigkeitsPanel = gruppe("DurchlaessigkeitsPanel", 0, 0, 145, 105);
     TPanel* p = DurchlaessigkeitsPanel;
-    Label15 = label(p, "Label15", 8, 4, 123, 19, QStringLiteral("Reflexionsgrad:"), schrift(17, true), Lila);
+    Label15 = label(p, "Label15", 8, 4, 123, 19, tr("Reflexionsgrad:"), schrift(17, true), Lila);
     Panel7 = anzeige(p, "Panel7", 72, 25, 65, 25, schrift(17, true));
-    Label16 = label(p, "Label16", 8, 55, 127, 19, QStringLiteral("Durchl\u00E4ssigkeit:"), schrift(17, true), Lila);
+    Label16 = label(p, "Label16", 8, 55, 127, 19, tr("Durchlässigkeit:"), schrift(17, true), Lila);
     Panel9 = anzeige(p, "Panel9", 4, 76, 65, 25, schrift(17, true));
     Panel8 = anzeige(p, "Panel8", 72, 75, 65, 25, schrift(17, true));
 }

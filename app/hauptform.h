@@ -68,6 +68,9 @@ public:
     QAction* TabelleSpeichern1;
     QAction* N4;
     QAction* Polarisation1;
+    QAction* N5;
+    // Sprache / Language: Deutsch1, Englisch1.
+    QMenu* Sprache1;
 
     TPanel* Bild_menue;
     QLabel* Label4;
@@ -164,6 +167,7 @@ public:
             speichern_unter;
         // Tells of a failure; returns before the user has read it.
         std::function<void(const QString& titel, const QString& text)> fehler_melden;
+        std::function<void(const QString& titel, const QString& text)> hinweisen;
     };
     TDialoge Dialoge;
     // What the two save commands do once the file is chosen.
@@ -188,6 +192,8 @@ private:
     void kleinen_schirm_einrichten();
     void menue_erzeugen();
     void extras_erzeugen();
+    void sprachmenue_erzeugen();
+    void beschriftungen_einpassen();
     void bild_menue_erzeugen();
     void winkel_einstellfeld_erzeugen();
     void reflexionsvermoegen_erzeugen();

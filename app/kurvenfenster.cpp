@@ -33,7 +33,7 @@ TKurvenflaeche::TKurvenflaeche(TModell& modell, QWidget* eltern) : QWidget(elter
     setMinimumSize(320, 200);
     setCursor(Qt::CrossCursor);
     zugang_rolle(this, QAccessible::Graphic);
-    zugang_benennen(this, QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+    zugang_benennen(this, tr("Kurven R(α), T(α)"));
 }
 
 void TKurvenflaeche::folgen(int winkel_position, int brechzahl_position)
@@ -72,7 +72,7 @@ QString TKurvenflaeche::cursortext() const
 {
     if (kurven_.werte.empty() || winkel_position_ < 0) return {};
     const TKurvenwert& w = kurven_.werte.at(static_cast<std::size_t>(winkel_position_));
-    return QStringLiteral("Einfallswinkel %1: R\u22A5 %2, R\u2225 %3, R %4, T %5")
+    return tr("Einfallswinkel %1: R⊥ %2, R∥ %3, R %4, T %5")
         .arg(QString::fromStdString(grad_beschriftung(winkel_text(regler_wert(Winkelregler, winkel_position_)))),
              QString::fromStdString(anteil_text(w.R_senkrecht)), QString::fromStdString(anteil_text(w.R_parallel)),
              QString::fromStdString(anteil_text(w.Reflexionsgrad)),
@@ -82,8 +82,8 @@ QString TKurvenflaeche::cursortext() const
 void TKurvenflaeche::beschreibung_setzen()
 {
     // What the cursor shows, for a screen reader.
-    QString text = QStringLiteral("Rel. Brechzahl %1, %2")
-                       .arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)), cursortext());
+    QString text =
+        tr("Rel. Brechzahl %1, %2").arg(QString::fromStdString(brechzahl_text(kurven_.brechzahl)), cursortext());
     if (kurven_.brewster_grad) text += QStringLiteral("; ") + brewster_beschriftung(*kurven_.brewster_grad);
     if (kurven_.grenz_grad) text += QStringLiteral("; ") + grenzwinkel_beschriftung(*kurven_.grenz_grad);
     zugang_bild_beschreiben(this, text);
@@ -142,21 +142,21 @@ TKurvenfenster::TKurvenfenster(QWidget* hauptfenster, TModell& modell, TSkalieru
     : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Kurvenfenster"));
-    setWindowTitle(QStringLiteral("Kurven R(\u03B1), T(\u03B1)"));
+    setWindowTitle(tr("Kurven R(α), T(α)"));
     // A window of its own to a screen reader; as a dialog its title and
     // labels would be spoken again before every announcement.
     zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
     Flaeche = new TKurvenflaeche(modell, this);
-    Hinweis = new QLabel(QStringLiteral("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
-                                        "Bild auf/ab, Pos 1 und Ende wirken wie am Rollbalken."),
+    Hinweis = new QLabel(tr("Klicken oder Ziehen im Bild stellt den Einfallswinkel ein; die Pfeiltasten, "
+                            "Bild auf/ab, Pos 1 und Ende wirken wie am Rollbalken."),
                          this);
     Hinweis->setObjectName(QStringLiteral("Hinweis"));
     Hinweis->setWordWrap(true);
-    Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
+    Schliessen = new QPushButton(tr("Schließen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
-    zugang_benennen(Schliessen, QStringLiteral("Kurvenfenster schlie\u00DFen"));
+    zugang_benennen(Schliessen, tr("Kurvenfenster schließen"));
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     Application.setApplicationName(QStringLiteral("LUMIRAX"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
-    qt_uebersetzung_laden(Application);
+    sprache_anwenden(Application);
 #if defined(_WIN32) || defined(__EMSCRIPTEN__)
     // Beside Qt's own, where its offscreen platform (the export) reads them
     // too; in the browser where the page's data puts them (web/CMakeLists.txt).

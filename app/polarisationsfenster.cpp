@@ -6,6 +6,7 @@
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zeichenkette.h"
 #include "toolkit/zugang.h"
 #include "view/kurvenbild.h"
 
@@ -30,11 +31,6 @@ namespace {
 // window (a dialog's stacking), yet modeless, resizable and maximizable.
 constexpr Qt::WindowFlags Fensterart = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 QString grad(double wert)
 {

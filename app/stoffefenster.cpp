@@ -7,9 +7,11 @@
 #include "optics/stoffe.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "toolkit/zeichenkette.h"
 #include "toolkit/zugang.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,11 +29,6 @@ namespace {
 constexpr int Stoffrolle = Qt::UserRole;
 constexpr int Hinausrolle = Qt::UserRole + 1;
 
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 QString vierstellig(double wert)
 {
     return text(zahl_formatieren(wert, 1, 4));
@@ -44,10 +41,16 @@ QString zweistellig(double wert)
 
 const QString Pfeil = QStringLiteral(" \u2192 ");
 
+// The name of `stoff` in the program's language.
+QString stoffname(const TStoff& stoff)
+{
+    return QCoreApplication::translate("Stoffe", stoff.Name);
+}
+
 QString uebergang(const TStoff& stoff, bool hinaus)
 {
-    const QString luft = QStringLiteral("Luft");
-    const QString name = QString::fromUtf8(stoff.Name);
+    const QString luft = TStoffefenster::tr("Luft");
+    const QString name = stoffname(stoff);
     return hinaus ? name + Pfeil + luft : luft + Pfeil + name;
 }
 
@@ -62,7 +65,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalieru
     : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Stoffefenster"));
-    setWindowTitle(QStringLiteral("Stoffe"));
+    setWindowTitle(tr("Stoffe"));
     // A window of its own to a screen reader; as a dialog its title and
     // labels would be spoken again before every announcement.
     zugang_rolle(this, QAccessible::Window);
@@ -73,30 +76,30 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalieru
     int natrium = 0;
     for (const TWellenlaenge& w : wellenlaengen()) {
         if (w.Nanometer == Natrium_D_Nanometer) natrium = Wellenlaenge->count();
-        Wellenlaenge->addItem(QString::fromUtf8(w.Name), w.Nanometer);
+        Wellenlaenge->addItem(QCoreApplication::translate("Stoffe", w.Name), w.Nanometer);
     }
     Wellenlaenge->setCurrentIndex(natrium);
-    WellenlaengeLabel = new QLabel(QStringLiteral("&Wellenl\u00E4nge:"), this);
+    WellenlaengeLabel = new QLabel(tr("&Wellenlänge:"), this);
     WellenlaengeLabel->setBuddy(Wellenlaenge);
-    zugang_benennen(Wellenlaenge, QStringLiteral("Wellenl\u00E4nge"));
+    zugang_benennen(Wellenlaenge, tr("Wellenlänge"));
 
     Liste = new QListWidget(this);
     Liste->setObjectName(QStringLiteral("Liste"));
-    zugang_benennen(Liste, QStringLiteral("Stoffe und \u00DCberg\u00E4nge"),
+    zugang_benennen(Liste, tr("Stoffe und Übergänge"),
                     QStringLiteral(
                         "Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein"));
-    StoffLabel = new QLabel(QStringLiteral("&Stoff, \u00DCbergang und Brechzahl:"), this);
+    StoffLabel = new QLabel(tr("&Stoff, Übergang und Brechzahl:"), this);
     StoffLabel->setBuddy(Liste);
 
-    Eingestellt = new QLabel(QStringLiteral("Noch kein Stoff gew\u00E4hlt."), this);
+    Eingestellt = new QLabel(tr("Noch kein Stoff gewählt."), this);
     Eingestellt->setObjectName(QStringLiteral("Eingestellt"));
     Eingestellt->setWordWrap(true);
     Eingestellt->setTextFormat(Qt::PlainText);
     Eingestellt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Brewster = new QPushButton(QStringLiteral("&Brewster-Winkel einstellen"), this);
+    Brewster = new QPushButton(tr("&Brewster-Winkel einstellen"), this);
     Brewster->setObjectName(QStringLiteral("Brewster"));
-    Grenzwinkel = new QPushButton(QStringLiteral("&Grenzwinkel einstellen"), this);
+    Grenzwinkel = new QPushButton(tr("&Grenzwinkel einstellen"), this);
     Grenzwinkel->setObjectName(QStringLiteral("Grenzwinkel"));
     Winkelmeldung = new QLabel(this);
     Winkelmeldung->setObjectName(QStringLiteral("Winkelmeldung"));
@@ -108,9 +111,9 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalieru
     for (QLabel* meldung : {Eingestellt, Winkelmeldung})
         meldung->setMinimumHeight(2 * meldung->fontMetrics().lineSpacing());
 
-    Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
+    Schliessen = new QPushButton(tr("Schließen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
-    zugang_benennen(Schliessen, QStringLiteral("Stoffe schlie\u00DFen"));
+    zugang_benennen(Schliessen, tr("Stoffe schließen"));
 
     auto* oben = new QHBoxLayout;
     oben->addWidget(WellenlaengeLabel);
@@ -143,7 +146,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalieru
         // The chosen material at the new colour: the class sees the index move.
         gewaehlt();
         Ansage->nach_ruhe([this] {
-            const QString farbe = QStringLiteral("Wellenl\u00E4nge %1").arg(Wellenlaenge->currentText());
+            const QString farbe = tr("Wellenlänge %1").arg(Wellenlaenge->currentText());
             return zeile_ >= 0 ? farbe + QStringLiteral(". ") + Eingestellt->text() : farbe;
         });
     });
@@ -203,13 +206,13 @@ void TStoffefenster::zeilen_fuellen()
             if (!n) {
                 const TSellmeier* formel = stoff.Dispersion;
                 if (formel != nullptr && formel->bis_Nanometer > 0)
-                    eintrag->setText(QStringLiteral("%1: nur von %2 bis %3 nm bekannt")
+                    eintrag->setText(tr("%1: nur von %2 bis %3 nm bekannt")
                                          .arg(uebergang(stoff, hinaus),
                                               text(zahl_formatieren(formel->von_Nanometer, 1, 1)),
                                               text(zahl_formatieren(formel->bis_Nanometer, 1, 1))));
                 else
                     eintrag->setText(
-                        QStringLiteral("%1: nur bei %2 nm bekannt")
+                        tr("%1: nur bei %2 nm bekannt")
                             .arg(uebergang(stoff, hinaus), text(zahl_formatieren(Natrium_D_Nanometer, 1, 1))));
                 eintrag->setFlags(Qt::NoItemFlags);
                 continue;
@@ -240,10 +243,9 @@ void TStoffefenster::gewaehlt()
     const std::optional<double> n = brechzahl_der_zeile(zeile);
     if (!n) {
         stoff_brechzahl_ = modell_.brechzahl_position();
-        meldung_setzen(Eingestellt,
-                       QStringLiteral("F\u00FCr %1 ist bei %2 kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
-                           .arg(QString::fromUtf8(stoff.Name), wellenlaenge_text(),
-                                zweistellig(regler_wert(Brechzahlregler, stoff_brechzahl_))));
+        meldung_setzen(Eingestellt, tr("Für %1 ist bei %2 kein Wert bekannt; die Rel. Brechzahl bleibt %3.")
+                                        .arg(stoffname(stoff), wellenlaenge_text(),
+                                             zweistellig(regler_wert(Brechzahlregler, stoff_brechzahl_))));
         return;
     }
     const int position = naechste_brechzahlposition(*n);
@@ -251,7 +253,7 @@ void TStoffefenster::gewaehlt()
     stoff_brechzahl_ = position;
     // Through the model, which every window follows.
     modell_.brechzahl_setzen(position);
-    meldung_setzen(Eingestellt, QStringLiteral("Eingestellt: Rel. Brechzahl %1 (%2 bei %3: n\u00A0=\u00A0%4)")
+    meldung_setzen(Eingestellt, tr("Eingestellt: Rel. Brechzahl %1 (%2 bei %3: n = %4)")
                                     .arg(zweistellig(regler_wert(Brechzahlregler, position)),
                                          uebergang(stoff, eintrag->data(Hinausrolle).toBool()), wellenlaenge_text(),
                                          vierstellig(*n)));
@@ -287,8 +289,7 @@ void TStoffefenster::brechzahl_gefolgt()
         const QSignalBlocker still(Liste);
         Liste->clearSelection();
         meldung_setzen(Eingestellt,
-                       QStringLiteral("Rel. Brechzahl %1 im Hauptfenster eingestellt; kein Stoff gew\u00E4hlt.")
-                           .arg(zweistellig(n)));
+                       tr("Rel. Brechzahl %1 im Hauptfenster eingestellt; kein Stoff gewählt.").arg(zweistellig(n)));
     }
 }
 
@@ -303,7 +304,7 @@ void TStoffefenster::winkel_gefolgt()
     }
 }
 
-void TStoffefenster::winkel_einstellen(const QString& name, double grad, int position, const QString& wie)
+void TStoffefenster::winkel_einstellen(const QString& satz, double grad, int position)
 {
     // Known before the model reports the change back.
     winkel_position_ = position;
@@ -313,8 +314,7 @@ void TStoffefenster::winkel_einstellen(const QString& name, double grad, int pos
     // A value and its unit kept on one line.
     const QString eingestellt = text(grad_beschriftung(winkel_text(regler_wert(Winkelregler, position))))
                                     .replace(QStringLiteral(" \u00B0"), QStringLiteral("\u00A0\u00B0"));
-    meldung_setzen(Winkelmeldung, QStringLiteral("%1 bei Rel. Brechzahl %2: genau %3\u00A0\u00B0, eingestellt %4%5")
-                                      .arg(name, zweistellig(n), zweistellig(grad), eingestellt, wie));
+    meldung_setzen(Winkelmeldung, satz.arg(zweistellig(n), zweistellig(grad), eingestellt));
     Ansage->ansagen(Winkelmeldung->text());
 }
 
@@ -324,8 +324,9 @@ void TStoffefenster::brewster_einstellen()
     if (const std::optional<double> winkel = brewsterwinkel(n)) {
         const double grad = bogen_in_grad(*winkel);
         const int position = std::clamp(regler_position(Winkelregler, grad), Winkelregler.Min, Winkelregler.Max);
-        winkel_einstellen(QStringLiteral("Brewster-Winkel"), grad, position,
-                          QStringLiteral(", der n\u00E4chste Winkel der Skala"));
+        winkel_einstellen(
+            tr("Brewster-Winkel bei Rel. Brechzahl %1: genau %2 °, eingestellt %3, der nächste Winkel der Skala"), grad,
+            position);
     }
 }
 
@@ -338,8 +339,9 @@ void TStoffefenster::grenzwinkel_einstellen()
     // reflected is set.
     const std::optional<int> position = totalreflexion_ab_position(brechzahl);
     if (winkel && position)
-        winkel_einstellen(QStringLiteral("Grenzwinkel"), bogen_in_grad(*winkel), *position,
-                          QStringLiteral(", der kleinste Winkel der Skala mit Totalreflexion"));
+        winkel_einstellen(tr("Grenzwinkel bei Rel. Brechzahl %1: genau %2 °, eingestellt %3, der kleinste Winkel "
+                             "der Skala mit Totalreflexion"),
+                          bogen_in_grad(*winkel), *position);
 }
 
 void TStoffefenster::showEvent(QShowEvent* ereignis)

@@ -54,9 +54,10 @@ private:
     QString wellenlaenge_text() const;
     void brewster_einstellen();
     void grenzwinkel_einstellen();
-    // Sets the angle control to `position`, and says so, with the exact
-    // angle `grad` it stands for and `wie` it was chosen.
-    void winkel_einstellen(const QString& name, double grad, int position, const QString& wie);
+    // Sets the angle control to `position`, and says so in `satz`, a whole
+    // sentence that takes the index (%1), the exact angle `grad` it stands for
+    // (%2) and the angle set (%3).
+    void winkel_einstellen(const QString& satz, double grad, int position);
     double nanometer() const;
 
     TModell& modell_;

@@ -12,6 +12,7 @@
 #include "toolkit/mainmenu.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/zeichenkette.h"
 #include "toolkit/zugang.h"
 
 #include <QApplication>
@@ -27,16 +28,11 @@
 
 namespace {
 
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 // Range and steps of a scrollbar in the unit of its value.
 QString reglerbeschreibung(const TRegler& regler, const QString& einheit, int stellen)
 {
     auto zahl = [&](int position) { return text(zahl_formatieren(regler_wert(regler, position), 1, stellen)); };
-    return QStringLiteral("%1 bis %2%5, in Schritten von %3, Bild auf und ab %4")
+    return THauptform::tr("%1 bis %2%5, in Schritten von %3, Bild auf und ab %4")
         .arg(zahl(regler.Min), zahl(regler.Max), zahl(regler.SmallChange), zahl(regler.LargeChange), einheit);
 }
 
@@ -79,90 +75,85 @@ void ansage_einrichten(THauptform& f)
 
 void THauptform::zugangstexte_setzen()
 {
-    zugang_benennen(MainMenu1, QStringLiteral("Men\u00FCleiste"));
+    zugang_benennen(MainMenu1, tr("Menüleiste"));
     // The captions' blanks only lay out the menus; "an" alone says nothing.
     const std::pair<QAction*, const char*> eintraege[] = {
-        {an1, "Bild-Men\u00FC an"},
-        {aus1, "Bild-Men\u00FC aus"},
-        {Anzeigen1, "Reflexionsverm\u00F6gen anzeigen"},
-        {aus2, "Reflexionsverm\u00F6gen aus"},
-        {an2, "Durchl\u00E4ssigkeit anzeigen"},
-        {aus3, "Durchl\u00E4ssigkeit aus"},
-        {TheorieHilfe1, "Theorie / Hilfe"},
-        {Datei1->menuAction(), "Datei"},
-        {Bildeinstellung1->menuAction(), "Bild-Men\u00FC"},
+        {an1, QT_TR_NOOP("Bild-Menü an")},
+        {aus1, QT_TR_NOOP("Bild-Menü aus")},
+        {Anzeigen1, QT_TR_NOOP("Reflexionsvermögen anzeigen")},
+        {aus2, QT_TR_NOOP("Reflexionsvermögen aus")},
+        {an2, QT_TR_NOOP("Durchlässigkeit anzeigen")},
+        {aus3, QT_TR_NOOP("Durchlässigkeit aus")},
+        {TheorieHilfe1, QT_TR_NOOP("Theorie / Hilfe")},
+        {Datei1->menuAction(), QT_TR_NOOP("Datei")},
+        {Bildeinstellung1->menuAction(), QT_TR_NOOP("Bild-Menü")},
     };
-    for (const auto& [eintrag, name] : eintraege) zugang_benennen(eintrag, QString::fromUtf8(name));
+    for (const auto& [eintrag, name] : eintraege) zugang_benennen(eintrag, tr(name));
     zugang_rolle(Zeichenflaeche, QAccessible::Graphic);
-    zugang_benennen(Zeichenflaeche, QStringLiteral("Bild der Lichtwelle an der Grenzfl\u00E4che"));
+    zugang_benennen(Zeichenflaeche, tr("Bild der Lichtwelle an der Grenzfläche"));
 
-    Bild_menue->setBedeutung(QStringLiteral("Grafik"));
-    zugang_benennen(Bild_menue, Bild_menue->Bedeutung(),
-                    QStringLiteral("Das Bild drehen, schieben und in der Gr\u00F6\u00DFe \u00E4ndern"));
+    Bild_menue->setBedeutung(tr("Grafik"));
+    zugang_benennen(Bild_menue, Bild_menue->Bedeutung(), tr("Das Bild drehen, schieben und in der Größe ändern"));
     const std::pair<QPushButton*, const char*> knoepfe[] = {
-        {Button1, "Drehung um die x-Achse vergr\u00F6\u00DFern"},
-        {Button2, "Drehung um die x-Achse verkleinern"},
-        {Button3, "Drehung um die y-Achse vergr\u00F6\u00DFern"},
-        {Button4, "Drehung um die y-Achse verkleinern"},
-        {Button5, "Drehung um die z-Achse vergr\u00F6\u00DFern"},
-        {Button6, "Drehung um die z-Achse verkleinern"},
-        {BitBtn9, "Bild nach oben schieben"},
-        {BitBtn10, "Bild nach links schieben"},
-        {BitBtn11, "Bild nach rechts schieben"},
-        {BitBtn12, "Bild nach unten schieben"},
-        {BitBtn1, "Bild vergr\u00F6\u00DFern"},
-        {BitBtn2, "Bild verkleinern"},
+        {Button1, QT_TR_NOOP("Drehung um die x-Achse vergrößern")},
+        {Button2, QT_TR_NOOP("Drehung um die x-Achse verkleinern")},
+        {Button3, QT_TR_NOOP("Drehung um die y-Achse vergrößern")},
+        {Button4, QT_TR_NOOP("Drehung um die y-Achse verkleinern")},
+        {Button5, QT_TR_NOOP("Drehung um die z-Achse vergrößern")},
+        {Button6, QT_TR_NOOP("Drehung um die z-Achse verkleinern")},
+        {BitBtn9, QT_TR_NOOP("Bild nach oben schieben")},
+        {BitBtn10, QT_TR_NOOP("Bild nach links schieben")},
+        {BitBtn11, QT_TR_NOOP("Bild nach rechts schieben")},
+        {BitBtn12, QT_TR_NOOP("Bild nach unten schieben")},
+        {BitBtn1, QT_TR_NOOP("Bild vergrößern")},
+        {BitBtn2, QT_TR_NOOP("Bild verkleinern")},
     };
-    for (const auto& [knopf, name] : knoepfe) zugang_benennen(knopf, QString::fromUtf8(name));
+    for (const auto& [knopf, name] : knoepfe) zugang_benennen(knopf, tr(name));
 
-    Winkel_Einstellfeld->setBedeutung(QStringLiteral("Winkel"));
+    Winkel_Einstellfeld->setBedeutung(tr("Winkel"));
     zugang_benennen(Winkel_Einstellfeld, Winkel_Einstellfeld->Bedeutung(),
-                    QStringLiteral("Einfallswinkel und relative Brechzahl einstellen"));
+                    tr("Einfallswinkel und relative Brechzahl einstellen"));
     ScrollBar1->setWertteiler(Winkelregler.Teiler);
-    zugang_benennen(ScrollBar1, QStringLiteral("Einfallswinkel"),
-                    reglerbeschreibung(Winkelregler, QStringLiteral(" \u00B0"), 1));
+    zugang_benennen(ScrollBar1, tr("Einfallswinkel"), reglerbeschreibung(Winkelregler, QStringLiteral(" \u00B0"), 1));
     ScrollBar2->setWertteiler(Brechzahlregler.Teiler);
-    zugang_benennen(ScrollBar2, QStringLiteral("Relative Brechzahl"), reglerbeschreibung(Brechzahlregler, {}, 2));
+    zugang_benennen(ScrollBar2, tr("Relative Brechzahl"), reglerbeschreibung(Brechzahlregler, {}, 2));
 
-    Reflexionsvermoegen->setBedeutung(QStringLiteral("Reflexionsverm\u00F6gen"));
-    DurchlaessigkeitsPanel->setBedeutung(QStringLiteral("Reflexionsgrad und Durchl\u00E4ssigkeit"));
+    Reflexionsvermoegen->setBedeutung(tr("Reflexionsvermögen"));
+    DurchlaessigkeitsPanel->setBedeutung(tr("Reflexionsgrad und Durchlässigkeit"));
     const std::pair<TPanel*, const char*> anzeigen[] = {
-        {Panel1, "Einfallswinkel"},
-        {Panel2, "Brechungswinkel"},
-        {Panel3, "Relative Brechzahl"},
-        {Panel4, "Reflexionsverm\u00F6gen senkrecht zur Einfallsebene"},
-        {Panel5, "Reflexionsverm\u00F6gen parallel zur Einfallsebene"},
-        {Panel7, "Reflexionsgrad"},
-        {Panel8, "Durchl\u00E4ssigkeit"},
-        {Panel9, "Summe aus Reflexionsgrad und Durchl\u00E4ssigkeit"},
+        {Panel1, QT_TR_NOOP("Einfallswinkel")},
+        {Panel2, QT_TR_NOOP("Brechungswinkel")},
+        {Panel3, QT_TR_NOOP("Relative Brechzahl")},
+        {Panel4, QT_TR_NOOP("Reflexionsvermögen senkrecht zur Einfallsebene")},
+        {Panel5, QT_TR_NOOP("Reflexionsvermögen parallel zur Einfallsebene")},
+        {Panel7, QT_TR_NOOP("Reflexionsgrad")},
+        {Panel8, QT_TR_NOOP("Durchlässigkeit")},
+        {Panel9, QT_TR_NOOP("Summe aus Reflexionsgrad und Durchlässigkeit")},
     };
-    for (const auto& [panel, bedeutung] : anzeigen) panel->setBedeutung(QString::fromUtf8(bedeutung));
+    for (const auto& [panel, bedeutung] : anzeigen) panel->setBedeutung(tr(bedeutung));
     ansage_einrichten(*this);
 }
 
 void THauptform::bild_beschreiben()
 {
-    auto t = [](const std::string& s) { return QString::fromStdString(s); };
     const TOptik& o = Modell.einstellung().optik;
     QString weg;
     if (o.rel_Brechzahl == 1.0)
-        weg = QStringLiteral("Sie geht ungebrochen hindurch.");
+        weg = tr("Sie geht ungebrochen hindurch.");
     else if (o.totalreflexion)
-        weg = QStringLiteral("Sie wird total reflektiert.");
+        weg = tr("Sie wird total reflektiert.");
     else
-        weg = QStringLiteral("Sie wird teilweise reflektiert und unter dem Brechungswinkel %1 gebrochen.")
-                  .arg(Panel2->Caption());
+        weg = tr("Sie wird teilweise reflektiert und unter dem Brechungswinkel %1 gebrochen.").arg(Panel2->Caption());
     // The arrows' lengths as numbers: the amplitudes of the reflected and the
     // transmitted field, senkrecht and parallel to the plane of incidence.
-    const QString amplituden =
-        QStringLiteral("Feldamplituden: reflektiert r\u22A5 %1, r\u2225 %2; durchgelassen t\u22A5 %3, t\u2225 %4.")
-            .arg(t(anteil_text(o.r_senkrecht)), t(anteil_text(o.r_parallel)), t(anteil_text(o.t_senkrecht)),
-                 t(anteil_text(o.t_parallel)));
+    const QString amplituden = tr("Feldamplituden: reflektiert r⊥ %1, r∥ %2; durchgelassen t⊥ %3, t∥ %4.")
+                                   .arg(text(anteil_text(o.r_senkrecht)), text(anteil_text(o.r_parallel)),
+                                        text(anteil_text(o.t_senkrecht)), text(anteil_text(o.t_parallel)));
     zugang_bild_beschreiben(
         Zeichenflaeche,
-        QStringLiteral("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfl\u00E4che zu einem "
-                       "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchl\u00E4ssigkeit %5. %6 Zu sehen "
-                       "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
-            .arg(Panel1->Caption(), Panel3->Caption(), weg, t(Modell.einstellung().texte.Text_Reflexionsgrad),
-                 t(Modell.einstellung().texte.Text_Durchlaessigkeit), amplituden));
+        tr("Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfläche zu einem "
+           "Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchlässigkeit %5. %6 Zu sehen "
+           "sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.")
+            .arg(Panel1->Caption(), Panel3->Caption(), weg, text(Modell.einstellung().texte.Text_Reflexionsgrad),
+                 text(Modell.einstellung().texte.Text_Durchlaessigkeit), amplituden));
 }

@@ -9,6 +9,7 @@
 #include "optics/zustand.h"
 #include "toolkit/bilddatei.h"
 #include "toolkit/dateiausgabe.h"
+#include "toolkit/uebersetzung.h"
 #include "view/kurvenbild.h"
 #include "view/phasenkurven.h"
 
@@ -167,6 +168,7 @@ int kurven_ausgeben(int argc, char** argv)
     int qt_argc = 1;
     char* qt_argv[] = {argv[0], nullptr};
     QGuiApplication anwendung(qt_argc, qt_argv);
+    sprache_anwenden(anwendung);
 
     const double brechzahl_2 = regler_wert(Brechzahlregler, *auftrag.brechzahl_position);
     const TKurven kurven = auftrag.phasen ? TKurven{} : kurven_berechnen(brechzahl_2);
@@ -189,10 +191,13 @@ int kurven_ausgeben(int argc, char** argv)
             svg.setOutputDevice(&datei);
             svg.setSize(flaeche.size().toSize());
             svg.setViewBox(flaeche);
-            svg.setTitle((auftrag.phasen ? QStringLiteral("LUMIRAX: Phasen der Reflexion, Rel. Brechzahl ")
-                          : auftrag.optionen.amplituden ? QStringLiteral("LUMIRAX: r und t, Rel. Brechzahl ")
-                                                        : QStringLiteral("LUMIRAX: R und T, Rel. Brechzahl ")) +
-                         QString::fromStdString(brechzahl_text(brechzahl_2)));
+            const char* titel = auftrag.phasen ? QT_TRANSLATE_NOOP("Kurvenbild",
+                                                                   "LUMIRAX: Phasen der Reflexion, Rel. Brechzahl %1")
+                                : auftrag.optionen.amplituden
+                                    ? QT_TRANSLATE_NOOP("Kurvenbild", "LUMIRAX: r und t, Rel. Brechzahl %1")
+                                    : QT_TRANSLATE_NOOP("Kurvenbild", "LUMIRAX: R und T, Rel. Brechzahl %1");
+            svg.setTitle(QCoreApplication::translate("Kurvenbild", titel)
+                             .arg(QString::fromStdString(brechzahl_text(brechzahl_2))));
             QPainter maler;
             if (!maler.begin(&svg)) return false;
             zeichnen(maler);

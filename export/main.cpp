@@ -2,8 +2,12 @@
 
 #include "export/befehle.h"
 #include "export/meldung.h"
+#include "toolkit/uebersetzung.h"
+
+#include <QLocale>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -33,18 +37,23 @@ std::string hilfe()
         return text + rechts + "\n";
     };
     std::string text =
-        "Usage: lumirax-export COMMAND [OPTIONS]\n"
+        "Usage: lumirax-export [--language de|en] COMMAND [OPTIONS]\n"
         "\n"
         "Commands:\n";
     for (const auto& befehl : befehle)
         text += zeile(befehl.name, befehl.zweck + " (lumirax-export " + befehl.name + " --help)");
     text += "\n" + zeile("--help", "this text; --version the version") +
             "\n"
+            "The plots' titles, axes and legends and the CSV columns are German or\n"
+            "English: --language de|en, given anywhere, else the first of the user's\n"
+            "languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that is one of them, else\n"
+            "German (also under C and POSIX). Messages and help are English.\n"
+            "\n"
             "Exit status: 0 done, 1 failure (e.g. writing), 2 bad input.\n";
     return text;
 }
 
-// "table, picture or plot".
+// The commands' names as a sentence: "table, picture, plot or polarisation".
 std::string befehlsliste()
 {
     std::string text;
@@ -53,12 +62,48 @@ std::string befehlsliste()
     return text;
 }
 
+// Takes --language VALUE or --language=VALUE out of argv, wherever it stands,
+// and sets the language of this run; 2 with a message for a value that is no
+// language of the program's.
+int sprache_nehmen(int& argc, char** argv)
+{
+    std::optional<QString> sprache;
+    for (int i = 1; i < argc;) {
+        const std::string argument = argv[i];
+        int laenge = 0;
+        std::string wert;
+        if (argument == "--language") {
+            laenge = i + 1 < argc ? 2 : 1;
+            if (laenge == 2) wert = argv[i + 1];
+        } else if (argument.rfind("--language=", 0) == 0) {
+            laenge = 1;
+            wert = argument.substr(11);
+        }
+        if (laenge == 0) {
+            ++i;
+            continue;
+        }
+        sprache = sprache_erkennen(QString::fromLocal8Bit(wert.c_str()));
+        if (!sprache || sieht_wie_option_aus(wert)) {
+            melden("lumirax-export", "--language takes de or en, not '" + wert + "'");
+            return 2;
+        }
+        for (int k = i; k + laenge <= argc; ++k) argv[k] = argv[k + laenge];
+        argc -= laenge;
+    }
+    // As the window program chooses, but never from its saved choice: a
+    // script's table keeps its columns whatever the user chose in the window.
+    sprache_einrichten(sprache.value_or(sprache_aus_liste(QLocale::system().uiLanguages())));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     standardkanaele_sichern();
     argv = argumente_utf8(argc, argv);
+    if (const int status = sprache_nehmen(argc, argv)) return status;
     if (argc < 2) {
         melden("lumirax-export", "missing command (" + befehlsliste() + "); try --help");
         return 2;

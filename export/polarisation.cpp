@@ -10,6 +10,7 @@
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "toolkit/uebersetzung.h"
 
 #include <cstdio>
 #include <optional>
@@ -35,7 +36,9 @@ const char* const kopf =
     "                   in wavelengths lambda1 of the first medium, 3 decimals\n"
     "A field is empty where its quantity does not exist: no reflection (N = 1)\n"
     "has no phases and no P_reflektiert, total reflection no P_gebrochen, and\n"
-    "only total reflection has a penetration depth.\n"
+    "only total reflection has a penetration depth. In English (lumirax-export\n"
+    "--help) the columns are Incidence, P_reflected, P_transmitted,\n"
+    "Phase_perpendicular, Phase_parallel, Phase_difference, Penetration_depth.\n"
     "\n"
     "Convention: time dependence exp(+i omega t), a wave is\n"
     "Re(A exp(i(omega t - k.r))), so a positive phase is an advance in time.\n"
@@ -98,8 +101,12 @@ int polarisation_ausgeben(int argc, char** argv)
     }
 
     const double brechzahl_2 = regler_wert(Brechzahlregler, brechzahl);
-    std::string ausgabe =
-        "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,Phase_parallel,Phasendifferenz,Eindringtiefe\n";
+    std::string ausgabe = uebersetzt("Polarisation",
+                                     QT_TRANSLATE_NOOP("Polarisation",
+                                                       "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,"
+                                                       "Phase_parallel,Phasendifferenz,Eindringtiefe"))
+                              .toStdString() +
+                          '\n';
     for (int w : winkel) {
         const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), brechzahl_2);
         ausgabe += winkel_text(regler_wert(Winkelregler, w));

@@ -19,7 +19,11 @@ const char* const kopf =
     "\n"
     "Prints CSV on standard output: a header line, then one row per setting, the\n"
     "indices in the outer loop and the angles in the inner loop, both ascending.\n"
-    "Each column holds exactly the text of the program's readout panel.\n"
+    "Each column holds exactly the text of the program's readout panel. In English\n"
+    "(lumirax-export --help) the columns are angle_of_incidence,\n"
+    "angle_of_refraction, index, R_perpendicular, R_parallel, reflectance,\n"
+    "transmittance, sum (with --precise also r_perpendicular, r_parallel,\n"
+    "t_perpendicular, t_parallel).\n"
     "\n";
 
 } // namespace

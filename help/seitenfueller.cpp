@@ -285,7 +285,10 @@ std::string zahl_text(double wert, int stellen)
 std::string prozent(const std::string& anteil)
 {
     std::string text = anteil;
-    if (text.rfind("\u2212", 0) == 0) text = "-" + text.substr(3);
+    // Appended to a new string: GCC 12 at -O3 warns (-Wrestrict, falsely)
+    // on "-" + text.substr(3) and on text.replace.
+    const std::string minus = "\u2212";
+    if (text.rfind(minus, 0) == 0) text = std::string("-").append(text, minus.size());
     return vorzeichen(zahl_formatieren(zahl(text) * 100, 1, 2)) + "&nbsp;%";
 }
 

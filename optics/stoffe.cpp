@@ -2,6 +2,7 @@
 
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
+#include "optics/uebersetzbar.h"
 #include "optics/zustand.h"
 
 #include <algorithm>
@@ -53,36 +54,39 @@ constexpr TSellmeier Acrylglas_Formel{1, {1.1819, 0, 0, 0}, {0.011313, 0, 0, 0},
 
 constexpr TStoff Stofftabelle[] = {
     // The reference medium itself.
-    {"Luft", 1.0, nullptr},
+    {QT_TRANSLATE_NOOP("Stoffe", "Luft"), 1.0, nullptr},
     // Warren & Brandt, "Optical constants of ice from the ultraviolet to the
     // microwave: a revised compilation", J. Geophys. Res. 113, D14220 (2008),
     // as tabulated by refractiveindex.info.
-    {"Eis", 1.309, nullptr},
+    {QT_TRANSLATE_NOOP("Stoffe", "Eis"), 1.309, nullptr},
     // CRC Handbook of Chemistry and Physics, index of refraction of water at
     // 20 °C: 1.33299 at 589 nm.
-    {"Wasser", 1.3330, &Wasser_Formel},
+    {QT_TRANSLATE_NOOP("Stoffe", "Wasser"), 1.3330, &Wasser_Formel},
     // CRC Handbook of Chemistry and Physics, physical constants of organic
     // compounds: ethanol, n_D at 20 °C.
-    {"Ethanol", 1.3611, nullptr},
+    {QT_TRANSLATE_NOOP("Stoffe", "Ethanol"), 1.3611, nullptr},
     // Malitson's formula (above) at 589.3 nm.
-    {"Quarzglas", 1.4584, &Quarzglas_Formel},
+    {QT_TRANSLATE_NOOP("Stoffe", "Quarzglas"), 1.4584, &Quarzglas_Formel},
     // Sultanova's formula (above) at 589.3 nm.
-    {"Acrylglas (PMMA)", 1.4905, &Acrylglas_Formel},
+    {QT_TRANSLATE_NOOP("Stoffe", "Acrylglas (PMMA)"), 1.4905, &Acrylglas_Formel},
     // The data sheet's formula (above) at 589.3 nm.
-    {"Kronglas (N-BK7)", 1.5167, &Kronglas_Formel},
+    {QT_TRANSLATE_NOOP("Stoffe", "Kronglas (N-BK7)"), 1.5167, &Kronglas_Formel},
     // The data sheet's formula (above) at 589.3 nm.
-    {"Flintglas (F2)", 1.6199, &Flintglas_Formel},
+    {QT_TRANSLATE_NOOP("Stoffe", "Flintglas (F2)"), 1.6199, &Flintglas_Formel},
     // CRC Handbook of Chemistry and Physics, diamond at 589 nm: 2.417;
     // Peter's formula (above) gives 2.4173.
-    {"Diamant", 2.4173, &Diamant_Formel},
+    {QT_TRANSLATE_NOOP("Stoffe", "Diamant"), 2.4173, &Diamant_Formel},
 };
 
 // Wavelengths in air, as the SCHOTT data sheets list the spectral lines h, F,
 // e, d, D (the middle of the sodium doublet) and C.
 constexpr TWellenlaenge Wellenlaengentabelle[] = {
-    {"404.7 nm (h, Quecksilber, violett)", 404.656},      {"486.1 nm (F, Wasserstoff, blau)", 486.1327},
-    {"546.1 nm (e, Quecksilber, gr\u00FCn)", 546.074},    {"587.6 nm (d, Helium, gelb)", 587.5618},
-    {"589.3 nm (D, Natrium, gelb)", Natrium_D_Nanometer}, {"656.3 nm (C, Wasserstoff, rot)", 656.2725},
+    {QT_TRANSLATE_NOOP("Stoffe", "404.7 nm (h, Quecksilber, violett)"), 404.656},
+    {QT_TRANSLATE_NOOP("Stoffe", "486.1 nm (F, Wasserstoff, blau)"), 486.1327},
+    {QT_TRANSLATE_NOOP("Stoffe", "546.1 nm (e, Quecksilber, grün)"), 546.074},
+    {QT_TRANSLATE_NOOP("Stoffe", "587.6 nm (d, Helium, gelb)"), 587.5618},
+    {QT_TRANSLATE_NOOP("Stoffe", "589.3 nm (D, Natrium, gelb)"), Natrium_D_Nanometer},
+    {QT_TRANSLATE_NOOP("Stoffe", "656.3 nm (C, Wasserstoff, rot)"), 656.2725},
 };
 
 // P. E. Ciddor, "Refractive index of air: new equations for the visible and

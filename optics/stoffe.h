@@ -21,6 +21,7 @@ struct TSellmeier {
 };
 
 struct TStoff {
+    // German, marked for translation in the context "Stoffe".
     const char* Name;
     // At the sodium D line (589.3 nm), relative to air, as the source gives it.
     double n_D;
@@ -29,6 +30,7 @@ struct TStoff {
 };
 
 struct TWellenlaenge {
+    // German, marked for translation in the context "Stoffe".
     const char* Name;
     double Nanometer;
 };

@@ -8,7 +8,7 @@
 # runs the test command inside, and unmounts and removes everything at the
 # end (LUMIRAX_CHROOT_BEHALTEN=1 keeps the folder). Needs root, debootstrap
 # and the network to the Debian mirror (LUMIRAX_SPIEGEL). Not part of CI: it
-# takes 15 to 30 minutes.
+# takes a quarter of an hour or more (README.md says on what machine).
 # LUMIRAX_CHROOT_NACHHER=SCRIPT: after the tests, SCRIPT runs inside as
 #   bash SCRIPT BUILD OUT, and OUT is copied to LUMIRAX_CHROOT_AUSGABE
 #   (default ./chroot-SUITE): for comparing exports between releases.

@@ -86,7 +86,7 @@ bool png_speichern(const QImage& bild, const QString& datei, QString& fehler)
 {
     // A picture that could not be made for want of memory is null.
     if (bild.isNull()) {
-        fehler = ursache_deutsch(ENOMEM);
+        fehler = ursache_text(ENOMEM);
         return false;
     }
     const auto schreiben = [&](QIODevice& geraet) { return png_schreiben(bild, geraet); };

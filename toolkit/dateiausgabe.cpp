@@ -415,6 +415,6 @@ bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)
     const QByteArray name = QFile::encodeName(ziel);
 #endif
     if (ausgabe_schreiben(name, schreiben, Oeffnen::sofort, nummer)) return true;
-    fehler = ursache_deutsch(nummer);
+    fehler = ursache_text(nummer);
     return false;
 }

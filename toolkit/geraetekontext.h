@@ -13,13 +13,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class TAnzeige;
 
-// The hatch tile of the last hatched brush, and its colour: kept by whoever
-// draws, one per thread.
+// The hatch tile of the last hatched brush, and its colour.
 struct TSchraffurKachel {
     QImage bild;
     TColor farbe = 0;
@@ -100,10 +98,7 @@ void ausstehendes_zeichnen(TGeraetekontext& dc);
 // whole image's drawing sets it.
 class TAusschnitt {
 public:
-    // With `ecken`, the image's corner pixels are shared with other threads
-    // drawing other rectangles of it: they are let through and put back only
-    // while holding it.
-    TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf, std::mutex* ecken = nullptr);
+    TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf);
     // The clip that drawing the whole image would use, `c`, applied here.
     void anwenden(QPainter& maler, const QRect& c);
     // Undoes what the clip let through outside `rechteck`.
@@ -122,8 +117,6 @@ private:
     };
     TPixel gerettet_[4];
     int anzahl_gerettet_ = 0;
-    std::mutex* ecken_;
-    bool gesperrt_ = false;
 };
 
 // Opens `maler` on the context's image with the canvas's current pen and

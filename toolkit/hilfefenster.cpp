@@ -88,7 +88,7 @@ QString seite_pruefen(const QString& pfad)
 #endif
     if (fd < 0)
         return QStringLiteral("Die Hilfeseite \u201E%1\u201C kann nicht gelesen werden: %2.")
-            .arg(name, ursache_deutsch(errno));
+            .arg(name, ursache_text(errno));
     ::close(fd);
     return {};
 }

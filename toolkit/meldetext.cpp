@@ -1,5 +1,7 @@
 #include "toolkit/meldetext.h"
 
+#include "toolkit/uebersetzung.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -59,35 +61,35 @@ struct Ursache {
 // C library's words, which the export has always printed, except where they
 // do not say what happened.
 const Ursache Ursachen[] = {
-    {ENOSPC, "kein Platz mehr auf dem Ger\u00E4t", nullptr},
+    {ENOSPC, QT_TRANSLATE_NOOP("Ursache", "kein Platz mehr auf dem Gerät"), nullptr},
 #ifdef EDQUOT
-    {EDQUOT, "das Speicherkontingent ist ersch\u00F6pft", nullptr},
+    {EDQUOT, QT_TRANSLATE_NOOP("Ursache", "das Speicherkontingent ist erschöpft"), nullptr},
 #endif
-    {EFBIG, "die Datei w\u00E4re zu gro\u00DF", nullptr},
-    {ENOMEM, "nicht genug Speicher", "Out of memory"},
-    {EIO, "Ein-/Ausgabefehler", nullptr},
-    {EPIPE, "niemand liest mehr am anderen Ende", nullptr},
-    {ENXIO, "niemand liest am anderen Ende der Pipe, oder das Ger\u00E4t fehlt", nullptr},
-    {EAGAIN, "das Ger\u00E4t ist gerade nicht bereit", nullptr},
-    {EBADF, "der Kanal ist geschlossen", nullptr},
-    {EROFS, "das Dateisystem ist nur lesbar", nullptr},
-    {EACCES, "keine Berechtigung", nullptr},
-    {EPERM, "nicht erlaubt", nullptr},
-    {ENOENT, "der Ordner oder die Datei existiert nicht", nullptr},
-    {ENOTDIR, "ein Teil des Pfades ist kein Ordner", nullptr},
-    {EISDIR, "das ist ein Ordner", nullptr},
-    {ELOOP, "zu viele Ebenen symbolischer Verkn\u00FCpfungen (eine Schleife)", nullptr},
-    {ENAMETOOLONG, "der Dateiname ist zu lang", nullptr},
-    {EEXIST, "die Datei existiert bereits", nullptr},
-    {EBUSY, "die Datei oder das Ger\u00E4t ist belegt", nullptr},
-    {ETXTBSY, "die Datei wird gerade ausgef\u00FChrt", nullptr},
-    {EXDEV, "nicht \u00FCber die Grenze eines Dateisystems hinweg", nullptr},
-    {ENODEV, "kein solches Ger\u00E4t", nullptr},
-    {EMFILE, "zu viele offene Dateien", nullptr},
-    {ENFILE, "zu viele offene Dateien im System", nullptr},
-    {EINVAL, "ung\u00FCltiges Argument", nullptr},
-    {EINTR, "unterbrochen", nullptr},
-    {EOPNOTSUPP, "vom Dateisystem nicht unterst\u00FCtzt", nullptr},
+    {EFBIG, QT_TRANSLATE_NOOP("Ursache", "die Datei wäre zu groß"), nullptr},
+    {ENOMEM, QT_TRANSLATE_NOOP("Ursache", "nicht genug Speicher"), "Out of memory"},
+    {EIO, QT_TRANSLATE_NOOP("Ursache", "Ein-/Ausgabefehler"), nullptr},
+    {EPIPE, QT_TRANSLATE_NOOP("Ursache", "niemand liest mehr am anderen Ende"), nullptr},
+    {ENXIO, QT_TRANSLATE_NOOP("Ursache", "niemand liest am anderen Ende der Pipe, oder das Gerät fehlt"), nullptr},
+    {EAGAIN, QT_TRANSLATE_NOOP("Ursache", "das Gerät ist gerade nicht bereit"), nullptr},
+    {EBADF, QT_TRANSLATE_NOOP("Ursache", "der Kanal ist geschlossen"), nullptr},
+    {EROFS, QT_TRANSLATE_NOOP("Ursache", "das Dateisystem ist nur lesbar"), nullptr},
+    {EACCES, QT_TRANSLATE_NOOP("Ursache", "keine Berechtigung"), nullptr},
+    {EPERM, QT_TRANSLATE_NOOP("Ursache", "nicht erlaubt"), nullptr},
+    {ENOENT, QT_TRANSLATE_NOOP("Ursache", "der Ordner oder die Datei existiert nicht"), nullptr},
+    {ENOTDIR, QT_TRANSLATE_NOOP("Ursache", "ein Teil des Pfades ist kein Ordner"), nullptr},
+    {EISDIR, QT_TRANSLATE_NOOP("Ursache", "das ist ein Ordner"), nullptr},
+    {ELOOP, QT_TRANSLATE_NOOP("Ursache", "zu viele Ebenen symbolischer Verknüpfungen (eine Schleife)"), nullptr},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("Ursache", "der Dateiname ist zu lang"), nullptr},
+    {EEXIST, QT_TRANSLATE_NOOP("Ursache", "die Datei existiert bereits"), nullptr},
+    {EBUSY, QT_TRANSLATE_NOOP("Ursache", "die Datei oder das Gerät ist belegt"), nullptr},
+    {ETXTBSY, QT_TRANSLATE_NOOP("Ursache", "die Datei wird gerade ausgeführt"), nullptr},
+    {EXDEV, QT_TRANSLATE_NOOP("Ursache", "nicht über die Grenze eines Dateisystems hinweg"), nullptr},
+    {ENODEV, QT_TRANSLATE_NOOP("Ursache", "kein solches Gerät"), nullptr},
+    {EMFILE, QT_TRANSLATE_NOOP("Ursache", "zu viele offene Dateien"), nullptr},
+    {ENFILE, QT_TRANSLATE_NOOP("Ursache", "zu viele offene Dateien im System"), nullptr},
+    {EINVAL, QT_TRANSLATE_NOOP("Ursache", "ungültiges Argument"), nullptr},
+    {EINTR, QT_TRANSLATE_NOOP("Ursache", "unterbrochen"), nullptr},
+    {EOPNOTSUPP, QT_TRANSLATE_NOOP("Ursache", "vom Dateisystem nicht unterstützt"), nullptr},
 };
 
 const Ursache* finden(int nummer)
@@ -159,13 +161,16 @@ std::string anzeigbar(std::string_view text)
     return ergebnis;
 }
 
-QString ursache_deutsch(int nummer)
+QString ursache_text(int nummer)
 {
 #ifdef _WIN32
-    if (nummer < 0) return systemursache(nummer, MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
+    if (nummer < 0)
+        return systemursache(nummer, aktuelle_sprache() == QLatin1String("de")
+                                         ? MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)
+                                         : MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
 #endif
-    if (const Ursache* u = finden(nummer)) return QString::fromUtf8(u->deutsch);
-    return QStringLiteral("Systemfehler Nummer %1").arg(nummer);
+    if (const Ursache* u = finden(nummer)) return uebersetzt("Ursache", u->deutsch);
+    return uebersetzt("Ursache", QT_TRANSLATE_NOOP("Ursache", "Systemfehler Nummer %1")).arg(nummer);
 }
 
 std::string ursache_englisch(int nummer)

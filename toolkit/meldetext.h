@@ -16,10 +16,11 @@ std::string anzeigbar(std::string_view text);
 // negated; its words are the system's (FormatMessageW) in the language asked
 // for. A positive one is errno, as everywhere.
 
-// The cause behind the error number `nummer` (errno) in German words, for
-// the window and the window program's own lines: whatever the locale, so a
-// message never mixes two languages.
-QString ursache_deutsch(int nummer);
+// The cause behind the error number `nummer` (errno) in words of the
+// program's language (German, or the translation), for the window and the
+// window program's own lines: never the C library's, which follow the locale,
+// so a message never mixes two languages.
+QString ursache_text(int nummer);
 
 // The same in English, for the export's messages, whatever the locale.
 std::string ursache_englisch(int nummer);

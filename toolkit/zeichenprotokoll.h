@@ -3,7 +3,8 @@
 //
 // The recording path: every drawing call of a device context (LineTo,
 // Polygon, Polyline, a PatBlt of part of the image) records itself in its
-// context's record through aufruf_aufnehmen (toolkit/geraetekontext.h); the
+// context's record (aufruf_ausfuehren in toolkit/geraetekontext.h calls
+// TZeichenprotokoll::aufnehmen); the
 // record, not the canvas, is what is then drawn. A PatBlt of the whole image
 // empties the record, a BitBlt into the image makes it say nothing until the
 // next full clear. A bitmap draws a pass only when its picture is read, and

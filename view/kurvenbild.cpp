@@ -5,6 +5,7 @@
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -143,7 +144,7 @@ void achsen_zeichnen(QPainter& maler, const TAchsen& achsen, int schritt, int st
     maler.setPen(stift(Achsenfarbe, e * 0.08));
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(feld);
-    const QString achse = QStringLiteral("Einfallswinkel in \u00B0");
+    const QString achse = QCoreApplication::translate("Kurvenbild", "Einfallswinkel in °");
     maler.drawText(QPointF(feld.right() - m.horizontalAdvance(achse),
                            feld.bottom() + e * 0.5 + m.ascent() + m.height()),
                    achse);
@@ -170,7 +171,8 @@ void kopfzeile_zeichnen(QPainter& maler, const QRectF& flaeche, double brechzahl
     const double grundlinie = flaeche.top() + e * 0.4 + m.ascent();
     maler.setPen(Achsenfarbe);
     maler.drawText(QPointF(flaeche.left() + e * 0.6, grundlinie),
-                   QStringLiteral("Rel. Brechzahl ") + QString::fromStdString(brechzahl_text(brechzahl)));
+                   QCoreApplication::translate("Kurvenbild", "Rel. Brechzahl %1")
+                       .arg(QString::fromStdString(brechzahl_text(brechzahl))));
 
     // The legend, right-aligned in the same row: a piece of each curve and its name.
     maler.setFont(schrift(e));
@@ -305,7 +307,7 @@ void lupe_zeichnen(QPainter& maler, const TLupe& lupe, const TKurven& kurven, co
         const QString text = QString::number(grad);
         maler.drawText(QPointF(x - m.horizontalAdvance(text) / 2, lupe.feld.bottom() + e * 0.15 + m.ascent()), text);
     }
-    const QString titel = QStringLiteral("vergr\u00F6\u00DFert");
+    const QString titel = QCoreApplication::translate("Kurvenbild", "vergrößert");
     maler.setPen(Markenfarbe);
     maler.drawText(QPointF(lupe.feld.left() + e * 0.3, lupe.feld.top() + e * 0.2 + m.ascent()), titel);
     if (kurven.grenz_grad) {
@@ -362,8 +364,8 @@ std::optional<TLupe> kurven_lupe(const QRectF& flaeche, const TKurven& kurven, c
 
 QString y_beschriftung(const TKurvenoptionen& optionen)
 {
-    return optionen.amplituden ? QStringLiteral("Amplitude: Feldst\u00E4rke zur einfallenden")
-                               : QStringLiteral("Anteil der Lichtleistung");
+    return optionen.amplituden ? QCoreApplication::translate("Kurvenbild", "Amplitude: Feldstärke zur einfallenden")
+                               : QCoreApplication::translate("Kurvenbild", "Anteil der Lichtleistung");
 }
 
 TKurven kurven_berechnen(double brechzahl_2)
@@ -432,12 +434,12 @@ std::vector<TMarkenbeschriftung> marken_beschriftungen(const QRectF& flaeche, co
 
 QString brewster_beschriftung(double grad)
 {
-    return QStringLiteral("Brewster-Winkel ") + grad_text(grad);
+    return QCoreApplication::translate("Kurvenbild", "Brewster-Winkel %1").arg(grad_text(grad));
 }
 
 QString grenzwinkel_beschriftung(double grad)
 {
-    return QStringLiteral("Grenzwinkel ") + grad_text(grad);
+    return QCoreApplication::translate("Kurvenbild", "Grenzwinkel %1").arg(grad_text(grad));
 }
 
 void kurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TKurven& kurven, std::optional<double> cursor_grad,

@@ -7,6 +7,7 @@
 #include "optics/zustand.h"
 #include "view/kurvenbild.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -155,7 +156,7 @@ void phasenkurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasen
     rahmen.oben = 180;
     rahmen.schritt_zehntel = 900;
     rahmen.stellen = 0;
-    rahmen.y_text = QStringLiteral("Phase in \u00B0");
+    rahmen.y_text = QCoreApplication::translate("Kurvenbild", "Phase in °");
     rahmen.brewster_grad = kurven.brewster_grad;
     rahmen.grenz_grad = kurven.grenz_grad;
     kurvenrahmen_zeichnen(maler, flaeche, rahmen);
@@ -170,7 +171,8 @@ void phasenkurven_zeichnen(QPainter& maler, const QRectF& flaeche, const TPhasen
     if (!kurven.werte.empty() && !kurven.werte.front().senkrecht) {
         maler.setFont(kurven_schrift(e));
         maler.setPen(Achsenfarbe);
-        maler.drawText(feld, Qt::AlignCenter, QStringLiteral("Nichts wird reflektiert: keine Phase."));
+        maler.drawText(feld, Qt::AlignCenter,
+                       QCoreApplication::translate("Kurvenbild", "Nichts wird reflektiert: keine Phase."));
     }
     if (cursor_grad && !kurven.werte.empty()) cursor_zeichnen(maler, flaeche, feld, kurven, *cursor_grad, e);
     maler.restore();

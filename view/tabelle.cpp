@@ -1,5 +1,7 @@
 #include "view/tabelle.h"
 
+#include "toolkit/uebersetzung.h"
+
 #include "optics/anzeige.h"
 #include "optics/zahlformat.h"
 
@@ -22,9 +24,16 @@ void text_anhaengen(std::string& zeile, const std::string& text)
 void tabelle_schreiben(const std::vector<int>& brechzahl_positionen, const std::vector<int>& winkel_positionen,
                        bool genau, const std::function<void(const std::string&)>& schreiben)
 {
-    std::string ausgabe =
-        "einfallswinkel,brechungswinkel,brechzahl,R_senkrecht,R_parallel,reflexionsgrad,durchlaessigkeit,summe";
-    if (genau) ausgabe += ",r_senkrecht,r_parallel,t_senkrecht,t_parallel";
+    // The column names in the program's language; German ones stay as scripts
+    // have read them.
+    std::string ausgabe = uebersetzt("Tabelle",
+                                     QT_TRANSLATE_NOOP("Tabelle",
+                                                       "einfallswinkel,brechungswinkel,brechzahl,R_senkrecht,"
+                                                       "R_parallel,reflexionsgrad,durchlaessigkeit,summe"))
+                              .toStdString();
+    if (genau)
+        ausgabe += uebersetzt("Tabelle", QT_TRANSLATE_NOOP("Tabelle", ",r_senkrecht,r_parallel,t_senkrecht,t_parallel"))
+                       .toStdString();
     ausgabe += '\n';
 
     // Each setting as the scrollbars set it, so every row shows what the

@@ -25,7 +25,8 @@ struct Lauf {
 };
 
 // `plattform` empty: Qt's default one. Without DISPLAY, that can only fail.
-Lauf starten(const QStringList& argumente, const QString& plattform, const QString& anzeige)
+Lauf starten(const QStringList& argumente, const QString& plattform, const QString& anzeige,
+             const QString& sprachen = {})
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -35,6 +36,10 @@ Lauf starten(const QStringList& argumente, const QString& plattform, const QStri
     // A desktop session's locale is a UTF-8 one; under any other, newer Qt
     // versions warn in lines of their own before the program says anything.
     umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    umgebung.insert(QStringLiteral("LANGUAGE"), sprachen);
+    // No language the user chose in an earlier run.
+    QTemporaryDir einstellungen;
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen.path());
     // Qt's warning about a missing runtime folder is not one of the program's lines.
     QTemporaryDir laufzeit;
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
@@ -64,9 +69,51 @@ TEST(Befehlszeile, HelpAndVersionAnswerBeforeAnyWindow)
 
     Lauf hilfe = starten({QStringLiteral("--help")}, {}, {});
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: lumirax [--help | --version]\n", 0), 0u) << hilfe.ausgabe;
-    EXPECT_NE(hilfe.ausgabe.find("  --version  die Version zeigen\n"), std::string::npos) << hilfe.ausgabe;
+    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: lumirax [--language de|en] [--help | --version]\n", 0), 0u) << hilfe.ausgabe;
+    EXPECT_NE(hilfe.ausgabe.find("  --version         die Version zeigen\n"), std::string::npos) << hilfe.ausgabe;
     EXPECT_EQ(hilfe.fehler, "");
+}
+
+// English where the user's languages ask for it or --language says so; the
+// option is taken out of the line, wherever it stands; a language the program
+// does not have is refused in the language it would have spoken.
+TEST(Befehlszeile, LanguageFromTheUsersListOrTheOption)
+{
+    const std::string englisch = "Usage: lumirax [--language de|en] [--help | --version]\n";
+    const std::string deutsch = "Aufruf: lumirax [--language de|en] [--help | --version]\n";
+    struct Fall {
+        QStringList argumente;
+        QString sprachen;
+        std::string anfang;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("--help")}, QStringLiteral("en_GB:de"), englisch},
+        {{QStringLiteral("--help")}, QStringLiteral("fr:it"), deutsch},
+        {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")}, {}, englisch},
+        {{QStringLiteral("--help"), QStringLiteral("--language=de")}, QStringLiteral("en"), deutsch},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help"),
+          QStringLiteral("--language"), QStringLiteral("en")},
+         {},
+         englisch},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.argumente.join(u' ').toStdString() + " LANGUAGE=" + fall.sprachen.toStdString());
+        Lauf lauf = starten(fall.argumente, {}, {}, fall.sprachen);
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.ausgabe.rfind(fall.anfang, 0), 0u) << lauf.ausgabe;
+        EXPECT_EQ(lauf.fehler, "");
+    }
+    Lauf fremd = starten({QStringLiteral("--language"), QStringLiteral("fr")}, {}, {}, QStringLiteral("en"));
+    EXPECT_EQ(fremd.status, 2);
+    EXPECT_EQ(fremd.fehler, "lumirax: --language takes de or en, not \u201Cfr\u201D\n");
+    Lauf ohne = starten({QStringLiteral("--language")}, {}, {});
+    EXPECT_EQ(ohne.status, 2);
+    EXPECT_EQ(ohne.fehler, "lumirax: --language nimmt de oder en, nicht \u201E\u201C\n");
+    Lauf unbekannt = starten({QStringLiteral("--farbe")}, {}, {}, QStringLiteral("en"));
+    EXPECT_EQ(unbekannt.fehler, "lumirax: unknown argument \u201C--farbe\u201D (lumirax --help shows the usage)\n");
+    Lauf anzeige = starten({QStringLiteral("--language"), QStringLiteral("en")}, QStringLiteral("xcb"), {});
+    EXPECT_EQ(anzeige.fehler,
+              "lumirax: No graphical display: DISPLAY is not set, the Qt platform \u201Cxcb\u201D does not start.\n");
 }
 
 // The whole line is read before a display is needed: on a working platform

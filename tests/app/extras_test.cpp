@@ -6,14 +6,18 @@
 #include "toolkit/bitbtn.h"
 #include "toolkit/grafik.h"
 #include "toolkit/scrollbar.h"
+#include "toolkit/uebersetzung.h"
 #include "view/projektion.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <string>
@@ -66,12 +70,47 @@ TEST_F(Extras, MenuFollowsTheSpecifiedOnesWhichKeepTheirCaptionsAndOrder)
     QStringList eintraege;
     for (QAction* a : form_->Extras1->actions()) eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege, QStringList({"&Kurven R(\u03B1), T(\u03B1)", "&Stoffe \u2026", "-", "&Bild speichern \u2026",
-                                      "Bild k&opieren", "&Tabelle speichern \u2026", "-", "&Polarisation \u2026"}));
+                                      "Bild k&opieren", "&Tabelle speichern \u2026", "-", "&Polarisation \u2026", "-",
+                                      "Sprache / &Language"}));
     // Without the access key's mark each entry reads as written.
     for (QAction* a : form_->Extras1->actions())
         if (!a->isSeparator()) {
             EXPECT_EQ(a->text().count('&'), 1) << a->text().toStdString();
         }
+}
+
+// The language is chosen in its own name, kept in the user's settings and
+// told to apply from the next start, in the language chosen.
+TEST_F(Extras, LanguageEntryKeepsTheChoiceForTheNextStart)
+{
+    QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    QStringList hinweise;
+    form_->Dialoge.hinweisen = [&hinweise](const QString& titel, const QString& text) {
+        hinweise.push_back(titel + " | " + text);
+    };
+    auto* deutsch = form_->findChild<QAction*>(QStringLiteral("Deutsch1"));
+    auto* englisch = form_->findChild<QAction*>(QStringLiteral("Englisch1"));
+    ASSERT_NE(deutsch, nullptr);
+    ASSERT_NE(englisch, nullptr);
+    EXPECT_EQ(deutsch->text(), QStringLiteral("&Deutsch"));
+    EXPECT_EQ(englisch->text(), QStringLiteral("&English"));
+    EXPECT_EQ(gespeicherte_sprache(), std::nullopt);
+
+    englisch->trigger();
+    EXPECT_TRUE(englisch->isChecked());
+    EXPECT_FALSE(deutsch->isChecked());
+    EXPECT_EQ(gespeicherte_sprache(), QStringLiteral("en"));
+    EXPECT_TRUE(QFile::exists(einstellungen.filePath(QStringLiteral("lumirax/lumirax.conf"))));
+    deutsch->trigger();
+    EXPECT_EQ(gespeicherte_sprache(), QStringLiteral("de"));
+    EXPECT_EQ(hinweise, QStringList({"Sprache / Language | LUMIRAX speaks English from its next start.",
+                                     "Sprache / Language | LUMIRAX spricht ab dem n\u00E4chsten Start Deutsch."}));
+    // The window itself stays as it is until then.
+    EXPECT_EQ(form_->Extras1->title(), QStringLiteral("E&xtras"));
+    EXPECT_EQ(form_->Label10->text(), QStringLiteral("WINKEL"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST_F(Extras, AltXOpensTheMenuAndItsLettersChooseTheEntries)
@@ -120,6 +159,46 @@ TEST_F(Extras, SavedPictureEqualsTheExportOfTheSameSettingAndSize)
     // The copy holds the same pixels.
     form_->BildKopieren1->trigger();
     EXPECT_EQ(rgb32(QApplication::clipboard()->image()), rgb32(gespeichert));
+}
+
+// The export's --zoom and --shift are so many presses of the window's size
+// and shift buttons, in either direction and up to the size's limits.
+TEST_F(Extras, ExportZoomAndShiftEqualPressesOfTheViewButtons)
+{
+    struct Fall {
+        std::vector<std::string> optionen;
+        std::vector<TBitBtn*> knoepfe;
+    };
+    TBitBtn* groesser = form_->BitBtn1;
+    TBitBtn* kleiner = form_->BitBtn2;
+    TBitBtn* rechts = form_->BitBtn11;
+    TBitBtn* links = form_->BitBtn10;
+    TBitBtn* hoch = form_->BitBtn9;
+    TBitBtn* runter = form_->BitBtn12;
+    const Fall faelle[] = {
+        {{"--zoom", "2"}, {groesser, groesser}},
+        {{"--zoom", "5"}, {groesser, groesser, groesser, groesser, groesser, groesser, groesser}},
+        {{"--zoom", "-3"}, {kleiner, kleiner, kleiner}},
+        {{"--zoom", "-8"}, {kleiner, kleiner, kleiner, kleiner, kleiner, kleiner, kleiner, kleiner, kleiner}},
+        {{"--shift", "15,-40"}, {rechts, rechts, rechts, hoch, hoch}},
+        {{"--shift", "-10,-70"}, {links, links, runter, runter, runter, runter}},
+        {{"--shift", "-5,-45", "--zoom", "1"}, {links, hoch, groesser}},
+    };
+    const QImage vorgabe = rgb32(Bildpuffer->Bild());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.optionen[1]);
+        form_->Neu1->trigger();
+        for (TBitBtn* knopf : f.knoepfe) QTest::mouseClick(knopf, Qt::LeftButton);
+        const QImage fenster = rgb32(Bildpuffer->Bild());
+        ASSERT_NE(fenster, vorgabe);
+        const std::string exportiert = pfad("export.png").toStdString();
+        std::vector<std::string> argumente{"picture", "--size", "648x488"};
+        argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+        argumente.insert(argumente.end(), {"-o", exportiert});
+        const Programmlauf lauf = export_starten(argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_TRUE(rgb32(QImage(QString::fromStdString(exportiert))) == fenster);
+    }
 }
 
 TEST_F(Extras, SavedTableEqualsTheExportForTheCurrentIndex)

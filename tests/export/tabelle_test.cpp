@@ -26,6 +26,35 @@ TEST(Tabelle, VorgabeZeigtDieTexteDerAnzeigen)
     EXPECT_EQ(lauf.fehler, "");
 }
 
+// The columns are named in the language of the run; the rows are the same
+// texts in both. --language stands anywhere and wins over the locale.
+TEST(Tabelle, ColumnNamesFollowTheLanguageAndTheRowsDoNot)
+{
+    const std::string zeile = "\n45.0,28.1,1.50,0.0920,0.0085,0.0502,0.9498,1.0000\n";
+    const std::string englisch =
+        "angle_of_incidence,angle_of_refraction,index,R_perpendicular,R_parallel,reflectance,transmittance,sum";
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string kopf;
+    };
+    const Fall faelle[] = {
+        {{"--language", "en", "table", "--angles", "45"}, englisch},
+        {{"table", "--angles", "45", "--language=en"}, englisch},
+        {{"table", "--language", "de", "--angles", "45"}, kopf},
+    };
+    for (const Fall& fall : faelle) {
+        const auto lauf = export_starten(fall.argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, fall.kopf + zeile);
+    }
+    const auto genau = export_starten({"table", "--angles", "45", "--precise", "--language", "en"});
+    EXPECT_EQ(genau.ausgabe.substr(0, genau.ausgabe.find('\n')),
+              englisch + ",r_perpendicular,r_parallel,t_perpendicular,t_parallel");
+    const auto falsch = export_starten({"table", "--language", "fr"});
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_EQ(falsch.fehler, "lumirax-export: --language takes de or en, not 'fr'\n");
+}
+
 TEST(Tabelle, SchleifenUndBereiche)
 {
     const auto lauf = export_starten({"table", "--angles", "44.9:45.1:0.1", "--indices", "0.50:1.50:0.5"});

@@ -78,6 +78,42 @@ TEST_F(Dateiausgabe, Regulaere_Datei_nur_ganz_oder_gar_nicht)
     EXPECT_EQ(dateien(), (QStringList{"alt_gut", "alt_schlecht", "neu_gut"}));
 }
 
+// A replaced file keeps its permission bits, whatever the umask; a new one
+// gets what the umask leaves of rw for everyone, as any new file does.
+TEST_F(Dateiausgabe, ReplacedFileKeepsItsPermissionsNewOneFollowsTheUmask)
+{
+    const auto rechte = [this](const char* name) {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(pfad(name)).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    struct Fall {
+        const char* name;
+        int vorher; // -1: no file yet
+        mode_t maske;
+        int nachher;
+    };
+    const Fall faelle[] = {
+        {"privat", 0600, 022, 0600}, {"gruppe", 0640, 077, 0640}, {"programm", 0755, 022, 0755},
+        {"seltsam", 0604, 0, 0604},  {"neu_022", -1, 022, 0644},  {"neu_077", -1, 077, 0600},
+        {"neu_002", -1, 002, 0664},
+    };
+    const mode_t vorige_maske = ::umask(022);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.vorher >= 0) {
+            anlegen(f.name, "alt");
+            ASSERT_EQ(::chmod(QFile::encodeName(pfad(f.name)).constData(), mode_t(f.vorher)), 0);
+        }
+        ::umask(f.maske);
+        QString fehler;
+        EXPECT_TRUE(ausgabe_schreiben(pfad(f.name), schreiber("neu", true), fehler)) << fehler.toStdString();
+        ::umask(022);
+        EXPECT_EQ(inhalt(f.name), "neu");
+        EXPECT_EQ(rechte(f.name), f.nachher) << std::oct << rechte(f.name);
+    }
+    ::umask(vorige_maske);
+}
+
 // A missing folder or a folder as target: false with a reason, nothing made.
 TEST_F(Dateiausgabe, Unmoegliches_Ziel)
 {

@@ -19,6 +19,47 @@
 
 namespace {
 
+// The first of the user's languages the program speaks; German for none, as
+// for C and POSIX, whose uiLanguages name no language of the program's.
+TEST(Uebersetzung, TheFirstLanguageTheProgramSpeaksElseGerman)
+{
+    struct Fall {
+        QStringList wunsch;
+        QString sprache;
+    };
+    const Fall faelle[] = {
+        {{"en-GB", "de"}, "en"}, {{"fr-FR", "en-US", "de-DE"}, "en"},
+        {{"de-AT", "en"}, "de"}, {{"fr-FR", "it"}, "de"},
+        {{"C"}, "de"},           {{}, "de"},
+        {{"en_US.UTF-8"}, "en"}, {{"EN"}, "en"},
+        {{"english"}, "de"},     {{"sr-Latn-RS", "en"}, "en"},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(sprache_aus_liste(fall.wunsch), fall.sprache) << fall.wunsch.join(u',').toStdString();
+    EXPECT_EQ(sprache_erkennen(QStringLiteral("en")), QStringLiteral("en"));
+    EXPECT_EQ(sprache_erkennen(QStringLiteral("fr")), std::nullopt);
+    EXPECT_EQ(sprache_erkennen(QString()), std::nullopt);
+}
+
+// The program's own English texts are found from the build tree as from an
+// installed program, and the pre-application lookup gives what Qt's gives.
+TEST(Uebersetzung, EnglishTextsAreFoundInTheBuildTreeAndGermanNeedsNone)
+{
+    EXPECT_EQ(programmtextverzeichnisse(QStringLiteral("/opt/lumirax/bin")),
+              QStringList({"/opt/lumirax/share/lumirax/translations", "/opt/lumirax/translations"}));
+    sprache_einrichten(QStringLiteral("en"));
+    EXPECT_EQ(aktuelle_sprache(), QStringLiteral("en"));
+    // Read directly before they are installed on the application object.
+    EXPECT_EQ(uebersetzt("Ursache", "keine Berechtigung"), QStringLiteral("permission denied"));
+    EXPECT_EQ(QCoreApplication::translate("Ursache", "keine Berechtigung"), QStringLiteral("keine Berechtigung"));
+    sprache_anwenden(*qApp);
+    EXPECT_EQ(uebersetzt("Ursache", "keine Berechtigung"), QStringLiteral("permission denied"));
+    EXPECT_EQ(QCoreApplication::translate("Kurvenbild", "Grenzwinkel %1"), QStringLiteral("Critical angle %1"));
+    sprache_einrichten(QStringLiteral("de"));
+    EXPECT_EQ(aktuelle_sprache(), QStringLiteral("de"));
+    EXPECT_EQ(uebersetzt("Ursache", "keine Berechtigung"), QStringLiteral("keine Berechtigung"));
+}
+
 TEST(Uebersetzung, ThePrefixThenTheBuildTreeThenQtsOwnFolder)
 {
     QStringList v = uebersetzungsverzeichnisse(QStringLiteral("/opt/lumirax/bin"));

@@ -1,0 +1,96 @@
+// Named settings and the hash of the picture each gives, per Qt release, as a
+// table: a change that moves a single pixel of any of them shows here, with
+// the setting's name. Each release Debian ships has a column (its raster
+// engine may round an edge otherwise); one not looked at yet is skipped,
+// saying which hashes it draws, so that they can be put in after looking at
+// the pictures.
+#include "optics/anzeige.h"
+#include "optics/zustand.h"
+#include "toolkit/grafik.h"
+#include "view/ablauf.h"
+#include "view/ansichtsschritte.h"
+#include "view/ersatzfenster.h"
+#include "view/projektion.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QtGlobal>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct TBildfall {
+    const char* name;
+    int winkel_position;
+    int brechzahl_position;
+    std::function<void()> ansicht; // view buttons' steps after the start
+    const char* qt_6_4;
+    const char* qt_6_8; // nullptr: not looked at yet
+};
+
+std::string bildhash(const QImage& bild)
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < rgb.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 4));
+    return hash.result().toHex().left(16).toStdString();
+}
+
+void mal(int anzahl, const std::function<void()>& schritt)
+{
+    for (int i = 0; i < anzahl; ++i) schritt();
+}
+
+TEST(Bildhashes, NamedSettingsDrawTheirKnownPictures)
+{
+    const TBildfall faelle[] = {
+        {"Vorgabe", 450, 150, [] {}, "5a7bda6def9b133e", nullptr},
+        {"Brewster", 563, 150, [] {}, "e9e92383bc37762b", nullptr},
+        {"Totalreflexion", 450, 50, [] {}, "ce4b8b3220f274a6", nullptr},
+        {"gleiche Brechzahlen", 450, 100, [] {}, "538e253ca11f882d", nullptr},
+        {"senkrecht, groesste Brechzahl", 0, 301, [] {}, "233afc6b3fbc01cd", nullptr},
+        {"streifend", 900, 150, [] {}, "62be85653a594b2a", nullptr},
+        {"Glas nach Luft", 300, 67, [] {}, "9db826a27d3073c8", nullptr},
+        {"gedreht", 450, 150,
+         [] {
+             mal(5, [] { drehung_erhoehen(Drehung_x, Drehbereich_x); });
+             mal(3, [] { drehung_verringern(Drehung_y, Drehbereich_y); });
+             mal(4, [] { drehung_verringern(Drehung_z, Drehbereich_z); });
+         },
+         "1df6b8b00ba2533d", nullptr},
+        {"groesste Vergroesserung", 450, 150, [] { mal(5, groesse_erhoehen); }, "48d79f820e51718e", nullptr},
+        {"kleinste Groesse", 450, 150, [] { mal(8, groesse_verringern); }, "ceafd31322d92733", nullptr},
+        {"verschoben", 600, 133,
+         [] {
+             mal(6, [] { verschieben(Verschiebung_x, +1); });
+             mal(4, [] { verschieben(Verschiebung_y, -1); });
+         },
+         "2224b020d0f05456", nullptr},
+    };
+    const bool qt_6_4 = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
+    const bool qt_6_8 = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    bool unbekannt = false;
+    std::string gezeichnet;
+    for (const TBildfall& f : faelle) {
+        TErsatzfenster fenster(648, 488);
+        ablauf_starten(fenster);
+        f.ansicht();
+        neu_berechnen(&fenster, eingaben_aus_positionen(f.winkel_position, f.brechzahl_position));
+        const std::string hash = bildhash(Bildpuffer->Bild());
+        gezeichnet += std::string("\n  ") + f.name + ": " + hash;
+        const char* erwartet = qt_6_4 ? f.qt_6_4 : qt_6_8 ? f.qt_6_8 : nullptr;
+        if (erwartet == nullptr) {
+            unbekannt = true;
+            continue;
+        }
+        EXPECT_EQ(hash, erwartet) << f.name;
+    }
+    if (unbekannt) GTEST_SKIP() << "no hashes for Qt " << qVersion() << " yet; it draws:" << gezeichnet;
+}
+
+} // namespace
