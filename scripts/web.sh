@@ -48,8 +48,9 @@ qt_wasm=$(LUMIRAX_QT_JOBS=${LUMIRAX_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}} \
   -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF -DFEATURE_sql_sqlite=OFF | tail -n 1)
 echo "Qt for WebAssembly: $qt_wasm"
 
-# The book is made by the desktop's tools from the program's own optics: a
-# desktop build tree (build/, as scripts/run.sh makes it) makes it first.
+# What the browser build cannot run itself is the host's work: the book, made
+# by the desktop's tools from the program's own optics in a desktop build tree
+# (build/, as scripts/run.sh makes it), and Qt's lrelease for the texts.
 [ -f "$root/build/CMakeCache.txt" ] || bash "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF
 cmake --build "$root/build" --target lumirax_hilfe >/dev/null
 
@@ -60,7 +61,8 @@ fi
 "$qt_wasm/bin/qt-cmake" -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
-  -DLUMIRAX_BUCH="$root/build/help" -DLUMIRAX_QT_UEBERSETZUNGEN=/usr/share/qt6/translations >/dev/null
+  -DLUMIRAX_BUCH="$root/build/help" -DLUMIRAX_QT_UEBERSETZUNGEN=/usr/share/qt6/translations \
+  -DLUMIRAX_LRELEASE=/usr/lib/qt6/bin/lrelease -DLUMIRAX_LUPDATE=/usr/lib/qt6/bin/lupdate >/dev/null
 cmake --build "$web"
 
 # The site as one file for a school's web server.
