@@ -41,17 +41,28 @@ while [ -e "/tmp/.X$d-lock" ]; do d=$((RANDOM % 400 + 100)); done
 Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 kinder+=($!)
 sleep 1
-DISPLAY=":$d" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE= HOME="$aus" XDG_CONFIG_HOME= \
-  "$root/build/app/lumirax" >/dev/null 2>&1 &
-programm=$!
-kinder+=($programm)
-sleep 3
-for w in $(DISPLAY=":$d" xdotool search --pid "$programm" 2>/dev/null); do DISPLAY=":$d" xdotool windowfocus "$w" 2>/dev/null || true; done
-sleep 1
-DISPLAY=":$d" import -window root "$aus/desktop.png"
+# German as the page asks for it in a German browser, English as in an
+# English one (the program's own choice for a browser asking for English).
+fenster_bild() { # NAME [program options]
+  local name=$1
+  shift
+  DISPLAY=":$d" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE= HOME="$aus" XDG_CONFIG_HOME= \
+    "$root/build/app/lumirax" "$@" >/dev/null 2>&1 &
+  local programm=$!
+  sleep 3
+  for w in $(DISPLAY=":$d" xdotool search --pid "$programm" 2>/dev/null); do
+    DISPLAY=":$d" xdotool windowfocus "$w" 2>/dev/null || true
+  done
+  sleep 1
+  DISPLAY=":$d" import -window root "$aus/$name"
+  kill "$programm"
+  wait "$programm" 2>/dev/null || true
+}
+fenster_bild desktop.png
+fenster_bild desktop-en.png --language en
 
 python3 "$root/web/serve.py" "$root/build-web/site" "$port" >/dev/null &
 kinder+=($!)
 sleep 1
 NODE_PATH=$test/node_modules node "$root/web/browsertest.js" "http://127.0.0.1:$port/" \
-  "$root/build/export/lumirax-export" "$aus/desktop.png" "$aus"
+  "$root/build/export/lumirax-export" "$aus/desktop.png" "$aus/desktop-en.png" "$aus"

@@ -2,7 +2,7 @@
 // its DevTools protocol by playwright-core, opens the site that
 // scripts/web-test.sh serves on 127.0.0.1, and the results are compared with
 // the desktop program's. Run by scripts/web-test.sh:
-//   node web/browsertest.js URL EXPORT_PROGRAM DESKTOP_SCREENSHOT.png OUT_DIR
+//   node web/browsertest.js URL EXPORT_PROGRAM DESKTOP.png DESKTOP_EN.png OUT_DIR
 // Prints one line per check and "N passed, M failed"; exits 1 on a failure.
 "use strict";
 const { chromium } = require("playwright-core");
@@ -11,7 +11,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 
-const [url, exportProgramm, desktopBild, aus] = process.argv.slice(2);
+const [url, exportProgramm, desktopBild, desktopBildEnglisch, aus] = process.argv.slice(2);
 let bestanden = 0;
 let gescheitert = 0;
 function pruefen(gut, was, warum = "") {
@@ -201,12 +201,18 @@ async function main() {
   pruefen(fehler.length === 0, "no page error", fehler.join(" | "));
   await kontext.close();
 
-  // 4. English where the browser asks for it: the page's own texts and the
-  // program's locale.
+  // 4. English where the browser asks for it: the page's own texts, and the
+  // program as the desktop's in English.
   ({ kontext, seite, fehler } = await browser_oeffnen(1280, 1024, "en-US"));
-  await seite.goto(url);
+  await laden(seite);
   const titel = await seite.evaluate(() => document.documentElement.lang);
   pruefen(titel === "en", "the page follows an English browser", titel);
+  await warten(500);
+  const englisch = await seite.screenshot({ path: path.join(aus, "fenster-en.png") });
+  const anders_en = await unterschied(seite, englisch, fs.readFileSync(desktopBildEnglisch));
+  pruefen(anders_en === 0, "in an English browser the window equals the desktop's English window",
+    anders_en < 0 ? "other size" : `${anders_en} pixels differ`);
+  pruefen(fehler.length === 0, "no page error in English", fehler.join(" | "));
   await kontext.close();
 
   // 5. Speed at 1920 x 1080: the median of several bursts of angle steps.
