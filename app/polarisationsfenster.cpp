@@ -66,25 +66,27 @@ TScrollBar* drehregler(QWidget* eltern, const char* name)
     return r;
 }
 
-const char* const Strahlnamen[2] = {"Reflektiert", "Gebrochen"};
+// Also the names of their readouts' objects, so not translated there.
+const char* const Strahlnamen[2] = {QT_TRANSLATE_NOOP("TPolarisationsfenster", "Reflektiert"),
+                                    QT_TRANSLATE_NOOP("TPolarisationsfenster", "Gebrochen")};
 
 // The state of a beam in words: what the readout and a screen reader say.
 QString zustand_text(const TLichtzustand& z, bool unpolarisiert)
 {
-    if (!z.polarisationsgrad) return QStringLiteral("kein Licht");
+    if (!z.polarisationsgrad) return TPolarisationsfenster::tr("kein Licht");
     const double p = *z.polarisationsgrad;
     if (unpolarisiert) {
-        if (anteil_text(p) == anteil_text(0)) return QStringLiteral("unpolarisiert");
+        if (anteil_text(p) == anteil_text(0)) return TPolarisationsfenster::tr("unpolarisiert");
         if (anteil_text(p) == anteil_text(1))
-            return QStringLiteral("linear polarisiert, Azimut %1").arg(grad(z.azimut_grad));
-        return QStringLiteral("teilweise polarisiert, Vorzugsrichtung %1").arg(grad(z.azimut_grad));
+            return TPolarisationsfenster::tr("linear polarisiert, Azimut %1").arg(grad(z.azimut_grad));
+        return TPolarisationsfenster::tr("teilweise polarisiert, Vorzugsrichtung %1").arg(grad(z.azimut_grad));
     }
     const QString chi = grad(std::abs(z.elliptizitaet));
-    if (chi == grad(0)) return QStringLiteral("linear, Azimut %1").arg(grad(z.azimut_grad));
-    const QString sinn = z.elliptizitaet > 0 ? QStringLiteral("dreht von parallel nach senkrecht")
-                                             : QStringLiteral("dreht von senkrecht nach parallel");
-    if (chi == grad(45)) return QStringLiteral("zirkular, %1").arg(sinn);
-    return QStringLiteral("elliptisch, Azimut %1, Elliptizit\u00E4t %2, %3").arg(grad(z.azimut_grad), chi, sinn);
+    if (chi == grad(0)) return TPolarisationsfenster::tr("linear, Azimut %1").arg(grad(z.azimut_grad));
+    const QString sinn = z.elliptizitaet > 0 ? TPolarisationsfenster::tr("dreht von parallel nach senkrecht")
+                                             : TPolarisationsfenster::tr("dreht von senkrecht nach parallel");
+    if (chi == grad(45)) return TPolarisationsfenster::tr("zirkular, %1").arg(sinn);
+    return TPolarisationsfenster::tr("elliptisch, Azimut %1, Elliptizität %2, %3").arg(grad(z.azimut_grad), chi, sinn);
 }
 
 } // namespace
@@ -94,7 +96,7 @@ TEllipsenbild::TEllipsenbild(QWidget* eltern) : QWidget(eltern), strahlen_{}
     setObjectName(QStringLiteral("Ellipsen"));
     setMinimumSize(360, 100);
     zugang_rolle(this, QAccessible::Graphic);
-    zugang_benennen(this, QStringLiteral("Schwingungsform des einfallenden, reflektierten und gebrochenen Lichts"));
+    zugang_benennen(this, tr("Schwingungsform des einfallenden, reflektierten und gebrochenen Lichts"));
 }
 
 void TEllipsenbild::setzen(const TStrahl& einfall, const TStrahl& reflektiert, const TStrahl& gebrochen)
@@ -110,7 +112,7 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
     QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.fillRect(rect(), Qt::white);
-    const QString titel[3] = {QStringLiteral("einfallend"), QStringLiteral("reflektiert"), QStringLiteral("gebrochen")};
+    const QString titel[3] = {tr("einfallend"), tr("reflektiert"), tr("gebrochen")};
     const QColor farben[3] = {QColor(200, 0, 0), QColor(0, 0, 200), QColor(128, 0, 0)};
     const double breite = width() / 3.0;
     const QFontMetricsF m(font());
@@ -147,7 +149,7 @@ void TEllipsenbild::paintEvent(QPaintEvent*)
         maler.drawText(punkt(0, 1.05) + QPointF(4, m.ascent() / 2), QStringLiteral("\u22A5"));
         if (!z.polarisationsgrad) {
             maler.drawText(QRectF(feld.left(), mitte.y() - m.height(), breite, 2 * m.height()), Qt::AlignCenter,
-                           QStringLiteral("kein Licht"));
+                           tr("kein Licht"));
             continue;
         }
         maler.setBrush(Qt::NoBrush);
@@ -209,7 +211,7 @@ TPhasenflaeche::TPhasenflaeche(TModell& modell, QWidget* eltern) : QWidget(elter
     setMinimumSize(320, 100);
     setCursor(Qt::CrossCursor);
     zugang_rolle(this, QAccessible::Graphic);
-    zugang_benennen(this, QStringLiteral("Phasen der Reflexion \u00FCber dem Einfallswinkel"));
+    zugang_benennen(this, tr("Phasen der Reflexion über dem Einfallswinkel"));
 }
 
 void TPhasenflaeche::folgen(int winkel_position, int brechzahl_position)
@@ -254,16 +256,16 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& mod
     : QWidget(hauptfenster, Fensterart), modell_(modell), skalierung_(skalierung)
 {
     setObjectName(QStringLiteral("Polarisationsfenster"));
-    setWindowTitle(QStringLiteral("Polarisation"));
+    setWindowTitle(tr("Polarisation"));
     // A window of its own to a screen reader, as the other Extras windows.
     zugang_rolle(this, QAccessible::Window);
     zugang_benennen(this, windowTitle());
 
     // The incident light.
-    auto* einfall = new QGroupBox(QStringLiteral("Einfallendes Licht"), this);
-    Unpolarisiert = new QRadioButton(QStringLiteral("&unpolarisiert"), einfall);
+    auto* einfall = new QGroupBox(tr("Einfallendes Licht"), this);
+    Unpolarisiert = new QRadioButton(tr("&unpolarisiert"), einfall);
     Unpolarisiert->setObjectName(QStringLiteral("Unpolarisiert"));
-    Linear = new QRadioButton(QStringLiteral("&linear polarisiert, Azimut \u03C8:"), einfall);
+    Linear = new QRadioButton(tr("&linear polarisiert, Azimut ψ:"), einfall);
     Linear->setObjectName(QStringLiteral("Linear"));
     Unpolarisiert->setChecked(true);
     Psi = drehregler(einfall, "Psi");
@@ -278,7 +280,7 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& mod
     einfall_zeilen->setColumnStretch(1, 1);
 
     // The two analysers.
-    auto* analysatoren = new QGroupBox(QStringLiteral("Analysator, Winkel \u03C6 gegen die Einfallsebene"), this);
+    auto* analysatoren = new QGroupBox(tr("Analysator, Winkel φ gegen die Einfallsebene"), this);
     auto* analysator_zeilen = new QGridLayout(analysatoren);
     const auto analysator = [&](int zeile, const QString& beschriftung, const char* name, TScrollBar*& regler,
                                 QLabel*& wert, QPushButton*& dunkel) {
@@ -287,7 +289,7 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& mod
         label->setBuddy(regler);
         wert = new QLabel(analysatoren);
         wert->setObjectName(QLatin1String(name) + QStringLiteral("Wert"));
-        dunkel = new QPushButton(QStringLiteral("dunkelste Stellung"), analysatoren);
+        dunkel = new QPushButton(tr("dunkelste Stellung"), analysatoren);
         dunkel->setObjectName(QStringLiteral("Dunkel") + QLatin1String(name + 3));
         // The label above its slider keeps the window narrow enough to stand
         // beside the picture on a screen 1600 pixels wide.
@@ -296,21 +298,18 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& mod
         analysator_zeilen->addWidget(wert, 2 * zeile + 1, 1);
         analysator_zeilen->addWidget(dunkel, 2 * zeile + 1, 2);
     };
-    analysator(0, QStringLiteral("im &reflektierten Strahl:"), "PhiReflektiert", PhiReflektiert, PhiReflektiertWert,
+    analysator(0, tr("im &reflektierten Strahl:"), "PhiReflektiert", PhiReflektiert, PhiReflektiertWert,
                DunkelReflektiert);
-    analysator(1, QStringLiteral("im &gebrochenen Strahl:"), "PhiGebrochen", PhiGebrochen, PhiGebrochenWert,
-               DunkelGebrochen);
+    analysator(1, tr("im &gebrochenen Strahl:"), "PhiGebrochen", PhiGebrochen, PhiGebrochenWert, DunkelGebrochen);
     analysator_zeilen->setColumnStretch(0, 1);
-    zugang_benennen(DunkelReflektiert,
-                    QStringLiteral("Analysator im reflektierten Strahl auf die dunkelste Stellung drehen"));
-    zugang_benennen(DunkelGebrochen,
-                    QStringLiteral("Analysator im gebrochenen Strahl auf die dunkelste Stellung drehen"));
+    zugang_benennen(DunkelReflektiert, tr("Analysator im reflektierten Strahl auf die dunkelste Stellung drehen"));
+    zugang_benennen(DunkelGebrochen, tr("Analysator im gebrochenen Strahl auf die dunkelste Stellung drehen"));
 
     // The readouts.
-    auto* werte = new QGroupBox(QStringLiteral("Werte"), this);
+    auto* werte = new QGroupBox(tr("Werte"), this);
     auto* tabelle = new QGridLayout(werte);
-    const QString spalten[4] = {QStringLiteral("I\u22A5"), QStringLiteral("I\u2225"),
-                                QStringLiteral("Polarisationsgrad"), QStringLiteral("hinter dem Analysator")};
+    const QString spalten[4] = {QStringLiteral("I\u22A5"), QStringLiteral("I\u2225"), tr("Polarisationsgrad"),
+                                tr("hinter dem Analysator")};
     for (int s = 0; s < 4; ++s) {
         auto* kopf = new QLabel(QStringLiteral("<b>%1</b>").arg(spalten[s]), werte);
         kopf->setWordWrap(true);
@@ -319,7 +318,7 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& mod
     // Each beam's numbers, and under them its state in words (the column
     // "Schwingungsform"), which needs the row's width.
     for (int b = 0; b < 2; ++b) {
-        tabelle->addWidget(new QLabel(QString::fromUtf8(Strahlnamen[b]), werte), 2 * b + 1, 0);
+        tabelle->addWidget(new QLabel(tr(Strahlnamen[b]), werte), 2 * b + 1, 0);
         for (int s = 0; s < 5; ++s) {
             Werte[b][s] = new QLabel(werte);
             Werte[b][s]->setObjectName(QStringLiteral("%1%2").arg(QString::fromUtf8(Strahlnamen[b])).arg(s));
@@ -341,12 +340,9 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& mod
     Phasen->setFocusPolicy(Qt::TabFocus);
     tabelle->addWidget(Phasen, 5, 0, 1, 5);
     // Why the intensities are half the reflectivities of the main window.
-    auto* haelfte = new QLabel(
-        QStringLiteral(
-            "Unpolarisiert tr\u00E4gt jede Schwingungsrichtung die H\u00E4lfte: "
-            "I\u22A5 = R\u22A5\u00A0/\u00A02, I\u2225 = R\u2225\u00A0/\u00A02 (gebrochen T\u22A5\u00A0/\u00A02, "
-            "T\u2225\u00A0/\u00A02)."),
-        werte);
+    auto* haelfte = new QLabel(tr("Unpolarisiert trägt jede Schwingungsrichtung die Hälfte: I⊥ = R⊥ / 2, I∥ = R∥ / 2 "
+                                  "(gebrochen T⊥ / 2, T∥ / 2)."),
+                               werte);
     haelfte->setObjectName(QStringLiteral("Haelfte"));
     haelfte->setWordWrap(true);
     tabelle->addWidget(haelfte, 6, 0, 1, 5);
@@ -354,14 +350,14 @@ TPolarisationsfenster::TPolarisationsfenster(QWidget* hauptfenster, TModell& mod
     Ellipsen = new TEllipsenbild(this);
     Phasenbild = new TPhasenflaeche(modell, this);
 
-    Schliessen = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
+    Schliessen = new QPushButton(tr("Schließen"), this);
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
-    zugang_benennen(Schliessen, QStringLiteral("Polarisationsfenster schlie\u00DFen"));
+    zugang_benennen(Schliessen, tr("Polarisationsfenster schließen"));
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    auto* hinweis = new QLabel(QStringLiteral("Die Pfeiltasten, Bild auf/ab, Pos 1 und Ende drehen den gew\u00E4hlten "
-                                              "Schieber; im Phasenbild stellen sie den Einfallswinkel ein."),
+    auto* hinweis = new QLabel(tr("Die Pfeiltasten, Bild auf/ab, Pos 1 und Ende drehen den gewählten "
+                                  "Schieber; im Phasenbild stellen sie den Einfallswinkel ein."),
                                this);
     hinweis->setWordWrap(true);
     // Small, so that the window fits below the angle panel.
@@ -457,15 +453,14 @@ void TPolarisationsfenster::anzeigen()
     const TEinfall licht = einfall();
     Psi->setEnabled(!licht.unpolarisiert);
     PsiWert->setText(grad(regler_grad(Psi)));
-    zugang_benennen(Psi, QStringLiteral("Azimut des einfallenden Lichts %1").arg(PsiWert->text()),
-                    QStringLiteral("0 \u00B0 schwingt parallel, 90 \u00B0 senkrecht zur Einfallsebene"));
-    zugang_benennen(Unpolarisiert, QStringLiteral("Einfallendes Licht unpolarisiert"));
-    zugang_benennen(Linear, QStringLiteral("Einfallendes Licht linear polarisiert"));
+    zugang_benennen(Psi, tr("Azimut des einfallenden Lichts %1").arg(PsiWert->text()),
+                    tr("0 ° schwingt parallel, 90 ° senkrecht zur Einfallsebene"));
+    zugang_benennen(Unpolarisiert, tr("Einfallendes Licht unpolarisiert"));
+    zugang_benennen(Linear, tr("Einfallendes Licht linear polarisiert"));
 
     const TAmplituden& a = polarisation_.amplituden;
     TScrollBar* regler[2] = {PhiReflektiert, PhiGebrochen};
     QLabel* reglerwert[2] = {PhiReflektiertWert, PhiGebrochenWert};
-    const char* strahl_im[2] = {"reflektierten", "gebrochenen"};
     TEllipsenbild::TStrahl bilder[3];
     bilder[0] = {einfall_stokes(licht), licht.unpolarisiert, std::nullopt};
     for (int b = 0; b < 2; ++b) {
@@ -477,20 +472,20 @@ void TPolarisationsfenster::anzeigen()
         const QString texte[5] = {anteil((s.S0 - s.S1) / 2), anteil((s.S0 + s.S1) / 2),
                                   licht_da ? anteil(*z.polarisationsgrad) : QStringLiteral("\u2013"),
                                   anteil(analysator_intensitaet(s, phi)), zustand_text(z, licht.unpolarisiert)};
-        const QString namen[5] = {QStringLiteral("Intensit\u00E4t senkrecht zur Einfallsebene"),
-                                  QStringLiteral("Intensit\u00E4t parallel zur Einfallsebene"),
-                                  QStringLiteral("Polarisationsgrad"),
-                                  QStringLiteral("Intensit\u00E4t hinter dem Analysator"),
-                                  QStringLiteral("Schwingungsform")};
+        const QString namen[5] = {tr("Intensität senkrecht zur Einfallsebene"),
+                                  tr("Intensität parallel zur Einfallsebene"), tr("Polarisationsgrad"),
+                                  tr("Intensität hinter dem Analysator"), tr("Schwingungsform")};
         for (int k = 0; k < 5; ++k) {
             Werte[b][k]->setText(texte[k]);
-            zugang_benennen(Werte[b][k], QStringLiteral("%1, %2 %3")
-                                             .arg(QString::fromUtf8(Strahlnamen[b]), namen[k],
-                                                  licht_da || k != 2 ? texte[k] : QStringLiteral("keiner")));
+            zugang_benennen(Werte[b][k],
+                            QStringLiteral("%1, %2 %3")
+                                .arg(tr(Strahlnamen[b]), namen[k], licht_da || k != 2 ? texte[k] : tr("keiner")));
         }
         zugang_benennen(regler[b],
-                        QStringLiteral("Analysator im %1 Strahl %2").arg(QLatin1String(strahl_im[b]), grad(phi)),
-                        QStringLiteral("Intensit\u00E4t dahinter %1").arg(texte[3]));
+                        (b == 0 ? tr("Analysator im reflektierten Strahl %1")
+                                : tr("Analysator im gebrochenen Strahl %1"))
+                            .arg(grad(phi)),
+                        tr("Intensität dahinter %1").arg(texte[3]));
         regler[b]->setEnabled(licht_da);
         (b == 0 ? DunkelReflektiert : DunkelGebrochen)->setEnabled(licht_da);
         bilder[b + 1] = {s, licht.unpolarisiert, phi};
@@ -498,45 +493,40 @@ void TPolarisationsfenster::anzeigen()
 
     QString phasen;
     if (polarisation_.phase_senkrecht && polarisation_.phase_parallel) {
-        phasen = QStringLiteral(
-                     "Phasen der Reflexion: \u03B4\u22A5 = %1, \u03B4\u2225 = %2, \u03B4\u22A5 \u2212 "
-                     "\u03B4\u2225 = %3")
+        phasen = tr("Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3")
                      .arg(phase(*polarisation_.phase_senkrecht), phase(*polarisation_.phase_parallel),
                           phase(*polarisation_.phasendifferenz));
         // At normal incidence both directions are alike; the 180° come from
         // the reference directions alone.
         if (modell_.winkel_position() == Winkelregler.Min)
-            phasen += QStringLiteral(
+            phasen += tr(
                 " (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide "
                 "Schwingungsrichtungen werden gleich reflektiert)");
     } else {
-        phasen = QStringLiteral("Nichts wird reflektiert: keine Phase.");
+        phasen = tr("Nichts wird reflektiert: keine Phase.");
     }
     if (a.totalreflexion) {
         phasen += polarisation_.eindringtiefe
-                      ? QStringLiteral(
-                            "; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 \u03BB\u2081 "
-                            "(Intensit\u00E4t: %2 \u03BB\u2081; \u03BB\u2081 Wellenl\u00E4nge im "
-                            "ersten Stoff)")
+                      ? tr("; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 λ₁ (Intensität: %2 λ₁; λ₁ "
+                           "Wellenlänge im ersten Stoff)")
                             .arg(text(zahl_formatieren(*polarisation_.eindringtiefe, 1, 3)),
                                  text(zahl_formatieren(*polarisation_.eindringtiefe / 2, 1, 3)))
-                      : QStringLiteral(
-                            "; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle");
+                      : tr("; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle");
     }
     Phasen->setText(phasen);
     QString gesprochen = phasen;
-    gesprochen.replace(QStringLiteral("\u03B4\u22A5 \u2212 \u03B4\u2225"), QStringLiteral("Phasendifferenz"))
-        .replace(QStringLiteral("\u03B4\u22A5"), QStringLiteral("Phase senkrecht"))
-        .replace(QStringLiteral("\u03B4\u2225"), QStringLiteral("Phase parallel"))
-        .replace(QStringLiteral("\u03BB\u2081"), QStringLiteral("Lambda 1"));
+    gesprochen.replace(QStringLiteral("\u03B4\u22A5 \u2212 \u03B4\u2225"), tr("Phasendifferenz"))
+        .replace(QStringLiteral("\u03B4\u22A5"), tr("Phase senkrecht"))
+        .replace(QStringLiteral("\u03B4\u2225"), tr("Phase parallel"))
+        .replace(QStringLiteral("\u03BB\u2081"), tr("Lambda 1"));
     zugang_benennen(Phasen, gesprochen);
 
     Ellipsen->setzen(bilder[0], bilder[1], bilder[2]);
-    zugang_bild_beschreiben(Ellipsen, QStringLiteral("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
+    zugang_bild_beschreiben(Ellipsen, tr("Einfallend: %1. Reflektiert: %2. Gebrochen: %3.")
                                           .arg(zustand_text(lichtzustand(bilder[0].stokes), licht.unpolarisiert),
                                                Werte[0][4]->text(), Werte[1][4]->text()));
     zugang_bild_beschreiben(Phasenbild,
-                            QStringLiteral("Rel. Brechzahl %1, Einfallswinkel %2. %3")
+                            tr("Rel. Brechzahl %1, Einfallswinkel %2. %3")
                                 .arg(text(brechzahl_text(Phasenbild->Kurven().brechzahl)),
                                      grad(regler_wert(Winkelregler, modell_.winkel_position())), gesprochen));
 }

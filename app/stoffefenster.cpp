@@ -86,8 +86,7 @@ TStoffefenster::TStoffefenster(QWidget* hauptfenster, TModell& modell, TSkalieru
     Liste = new QListWidget(this);
     Liste->setObjectName(QStringLiteral("Liste"));
     zugang_benennen(Liste, tr("Stoffe und Übergänge"),
-                    QStringLiteral(
-                        "Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein"));
+                    tr("Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein"));
     StoffLabel = new QLabel(tr("&Stoff, Übergang und Brechzahl:"), this);
     StoffLabel->setBuddy(Liste);
 

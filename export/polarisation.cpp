@@ -12,6 +12,7 @@
 #include "optics/zustand.h"
 #include "toolkit/uebersetzung.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,38 +20,67 @@
 
 namespace {
 
-const char* const kopf =
-    "Usage: lumirax-export polarisation --index N [--angles FROM:TO:STEP]\n"
-    "\n"
-    "Prints CSV on standard output: a header line, then one row per angle of\n"
-    "incidence, ascending, for unpolarised incident light:\n"
-    "  Einfall          the angle as the program's readout shows it\n"
-    "  P_reflektiert    degree of polarisation |I\u22A5 - I\u2225| / (I\u22A5 + I\u2225) of the\n"
-    "  P_gebrochen      reflected and the transmitted light, 4 decimals\n"
-    "  Phase_senkrecht  phases \u03B4\u22A5, \u03B4\u2225 of the reflected amplitudes r\u22A5, r\u2225 and\n"
-    "  Phase_parallel   \u03B4\u22A5 - \u03B4\u2225, in degrees in (-180, 180], 1 decimal\n"
-    "  Phasendifferenz\n"
-    "  Eindringtiefe    penetration depth d of the evanescent wave under total\n"
-    "                   reflection, where its amplitude has fallen to 1/e (its\n"
-    "                   intensity at d/2): d / lambda1 = 1 / (2 pi sqrt(sin^2 a - N^2)),\n"
-    "                   in wavelengths lambda1 of the first medium, 3 decimals\n"
-    "A field is empty where its quantity does not exist: no reflection (N = 1)\n"
-    "has no phases and no P_reflektiert, total reflection no P_gebrochen, and\n"
-    "only total reflection has a penetration depth. In English (lumirax-export\n"
-    "--help) the columns are Incidence, P_reflected, P_transmitted,\n"
-    "Phase_perpendicular, Phase_parallel, Phase_difference, Penetration_depth.\n"
-    "\n"
-    "Convention: time dependence exp(+i omega t), a wave is\n"
-    "Re(A exp(i(omega t - k.r))), so a positive phase is an advance in time.\n"
-    "E\u22A5 is measured against one direction across the plane of incidence for\n"
-    "all waves, E\u2225 against the direction in that plane turned from each wave's\n"
-    "direction of travel by 90 degrees in the same sense, as in the program's\n"
-    "picture: r\u22A5 = (cos a - N cos b) / (cos a + N cos b),\n"
-    "r\u2225 = (N cos a - cos b) / (N cos a + cos b); at normal incidence r\u22A5 and r\u2225\n"
-    "have opposite signs. Under total reflection N cos b = -i sqrt(sin^2 a - N^2),\n"
-    "so the transmitted field decays into the second medium, and both phases\n"
-    "grow from 0 at the critical angle to 180 degrees at grazing incidence.\n"
-    "\n";
+// The column names in the language of the run, as the header line has them.
+std::vector<std::string> spalten()
+{
+    const std::string zeile = uebersetzt("Polarisation",
+                                         QT_TRANSLATE_NOOP("Polarisation",
+                                                           "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,"
+                                                           "Phase_parallel,Phasendifferenz,Eindringtiefe"))
+                                  .toStdString();
+    std::vector<std::string> namen;
+    for (std::size_t von = 0;;) {
+        const std::size_t bis = zeile.find(',', von);
+        namen.push_back(zeile.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
+        if (bis == std::string::npos) return namen;
+        von = bis + 1;
+    }
+}
+
+// The help names the columns as the header line of this run does.
+std::string kopf()
+{
+    const std::vector<std::string> n = spalten();
+    std::size_t breite = 17;
+    for (const std::string& name : n) breite = std::max(breite, name.size() + 2);
+    const auto spalte = [breite](const std::string& name, const char* text) {
+        std::string z = "  " + name;
+        if (*text != '\0') z.resize(2 + breite, ' ');
+        return z + text + "\n";
+    };
+    const std::string weiter(2 + breite, ' ');
+    return "Usage: lumirax-export polarisation --index N [--angles FROM:TO:STEP]\n"
+           "\n"
+           "Prints CSV on standard output: a header line, then one row per angle of\n"
+           "incidence, ascending, for unpolarised incident light:\n" +
+           spalte(n[0], "the angle as the program's readout shows it") +
+           spalte(n[1], "degree of polarisation |I\u22A5 - I\u2225| / (I\u22A5 + I\u2225) of the") +
+           spalte(n[2], "reflected and the transmitted light, 4 decimals") +
+           spalte(n[3], "phases \u03B4\u22A5, \u03B4\u2225 of the reflected amplitudes r\u22A5, r\u2225 and") +
+           spalte(n[4], "\u03B4\u22A5 - \u03B4\u2225, in degrees in (-180, 180], 1 decimal") + spalte(n[5], "") +
+           spalte(n[6], "penetration depth d of the evanescent wave under total") + weiter +
+           "reflection, where its amplitude has fallen to 1/e (its\n" + weiter +
+           "intensity at d/2): d / lambda1 = 1 / (2 pi sqrt(sin^2 a - N^2)),\n" + weiter +
+           "in wavelengths lambda1 of the first medium, 3 decimals\n"
+           "A field is empty where its quantity does not exist: no reflection (N = 1)\n"
+           "has no phases and no " +
+           n[1] + ", total reflection no " + n[2] +
+           ", and\n"
+           "only total reflection has a penetration depth. The columns are named in\n"
+           "German or English, by the language (lumirax-export --help).\n"
+           "\n"
+           "Convention: time dependence exp(+i omega t), a wave is\n"
+           "Re(A exp(i(omega t - k.r))), so a positive phase is an advance in time.\n"
+           "E\u22A5 is measured against one direction across the plane of incidence for\n"
+           "all waves, E\u2225 against the direction in that plane turned from each wave's\n"
+           "direction of travel by 90 degrees in the same sense, as in the program's\n"
+           "picture: r\u22A5 = (cos a - N cos b) / (cos a + N cos b),\n"
+           "r\u2225 = (N cos a - cos b) / (N cos a + cos b); at normal incidence r\u22A5 and r\u2225\n"
+           "have opposite signs. Under total reflection N cos b = -i sqrt(sin^2 a - N^2),\n"
+           "so the transmitted field decays into the second medium, and both phases\n"
+           "grow from 0 at the critical angle to 180 degrees at grazing incidence.\n"
+           "\n";
+}
 
 void feld(std::string& zeile, const std::optional<double>& wert, int stellen)
 {
@@ -73,7 +103,7 @@ int polarisation_ausgeben(int argc, char** argv)
     int brechzahl = 0;
     const TBefehl befehl{
         "lumirax-export polarisation",
-        kopf,
+        kopf(),
         {
             {"--index", "N", "refractive index of the second medium, 0.01 to 3.01\nin steps of 0.01",
              [&brechzahl](const std::string& wert) {
@@ -101,12 +131,9 @@ int polarisation_ausgeben(int argc, char** argv)
     }
 
     const double brechzahl_2 = regler_wert(Brechzahlregler, brechzahl);
-    std::string ausgabe = uebersetzt("Polarisation",
-                                     QT_TRANSLATE_NOOP("Polarisation",
-                                                       "Einfall,P_reflektiert,P_gebrochen,Phase_senkrecht,"
-                                                       "Phase_parallel,Phasendifferenz,Eindringtiefe"))
-                              .toStdString() +
-                          '\n';
+    std::string ausgabe;
+    for (const std::string& name : spalten()) ausgabe += (ausgabe.empty() ? "" : ",") + name;
+    ausgabe += '\n';
     for (int w : winkel) {
         const TPolarisation p = polarisation_berechnen(winkel_aus_position(w), brechzahl_2);
         ausgabe += winkel_text(regler_wert(Winkelregler, w));

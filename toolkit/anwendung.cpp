@@ -25,7 +25,7 @@ bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
     } catch (const std::exception& fehler) {
         meldung_zeigen(activeWindow(), QMessageBox::Critical, applicationName(), QString::fromLocal8Bit(fehler.what()));
     } catch (...) {
-        meldung_zeigen(activeWindow(), QMessageBox::Critical, applicationName(), QStringLiteral("Unbekannter Fehler"));
+        meldung_zeigen(activeWindow(), QMessageBox::Critical, applicationName(), tr("Unbekannter Fehler"));
     }
     return false;
 }

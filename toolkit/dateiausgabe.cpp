@@ -2,6 +2,7 @@
 
 #include "toolkit/meldetext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -404,7 +405,7 @@ bool ausgabe_schreiben(const QByteArray& ziel, const std::function<bool(QIODevic
 bool ausgabe_schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben, QString& fehler)
 {
     if (ziel.contains(QChar::ReplacementCharacter)) {
-        fehler = QStringLiteral("der Name steht f\u00FCr Zeichen, die kein g\u00FCltiger Dateiname sind");
+        fehler = QCoreApplication::translate("Ursache", "der Name steht für Zeichen, die kein gültiger Dateiname sind");
         return false;
     }
     int nummer = 0;

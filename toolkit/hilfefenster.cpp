@@ -5,6 +5,7 @@
 #include "toolkit/meldetext.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,10 @@
 namespace {
 
 const QString Inhaltsthema = QStringLiteral("Inhalt");
-const QString Fenstertitel = QStringLiteral("LUMIRAX \u2013 Theorie / Hilfe");
+QString fenstertitel()
+{
+    return QCoreApplication::translate("THilfefenster", "LUMIRAX – Theorie / Hilfe");
+}
 
 // Wide enough for the book's 680-pixel pictures beside the scrollbar.
 constexpr int Bevorzugte_Breite = 780;
@@ -53,7 +57,7 @@ constexpr int Bevorzugte_Hoehe = 720;
 
 QString fehlt_thema(const QString& thema, const std::string& datei)
 {
-    return QStringLiteral("Das Thema \u201E%1\u201C steht nicht in der Hilfedatei \u201E%2\u201C.")
+    return QCoreApplication::translate("THilfefenster", "Das Thema „%1“ steht nicht in der Hilfedatei „%2“.")
         .arg(thema, QString::fromStdString(datei));
 }
 
@@ -72,7 +76,8 @@ QString seite_pruefen(const QString& pfad)
     const QFileInfo info(pfad);
     const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
     if (!info.isFile())
-        return QStringLiteral("Die Hilfeseite \u201E%1\u201C ist keine gew\u00F6hnliche Datei und wird nicht gelesen.")
+        return QCoreApplication::translate("THilfefenster",
+                                           "Die Hilfeseite „%1“ ist keine gewöhnliche Datei und wird nicht gelesen.")
             .arg(name);
     if (info.size() > Groesste_Seite)
         return QStringLiteral(
@@ -87,7 +92,7 @@ QString seite_pruefen(const QString& pfad)
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 #endif
     if (fd < 0)
-        return QStringLiteral("Die Hilfeseite \u201E%1\u201C kann nicht gelesen werden: %2.")
+        return QCoreApplication::translate("THilfefenster", "Die Hilfeseite „%1“ kann nicht gelesen werden: %2.")
             .arg(name, ursache_text(errno));
     ::close(fd);
     return {};
@@ -124,12 +129,17 @@ bool THilfefenster::inhalt_zeigen(const std::string& datei)
     if (ordner.isEmpty()) {
         QStringList gesucht;
         for (const QString& verzeichnis : verzeichnisse_)
-            gesucht << QStringLiteral("\u201E%1\u201C")
+            gesucht << QCoreApplication::translate("THilfefenster", "„%1“")
                            .arg(QDir::toNativeSeparators(QDir(verzeichnis).absoluteFilePath(ordnername(datei))));
-        meldung(QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden; gesucht wurde %2.")
-                    .arg(QString::fromStdString(datei),
-                         gesucht.isEmpty() ? QStringLiteral("in keinem Ordner")
-                                           : QStringLiteral("in ") + gesucht.join(QStringLiteral(" und "))));
+        meldung(gesucht.isEmpty()
+                    ? QCoreApplication::translate("THilfefenster",
+                                                  "Die Hilfedatei „%1“ wurde nicht gefunden; gesucht wurde in keinem "
+                                                  "Ordner.")
+                          .arg(QString::fromStdString(datei))
+                    : QCoreApplication::translate("THilfefenster",
+                                                  "Die Hilfedatei „%1“ wurde nicht gefunden; gesucht wurde in %2.")
+                          .arg(QString::fromStdString(datei),
+                               gesucht.join(QCoreApplication::translate("THilfefenster", " und "))));
         return false;
     }
     return zeigen(QDir(ordner).absoluteFilePath(Inhaltsthema + QStringLiteral(".html")));
@@ -164,25 +174,25 @@ QWidget& THilfefenster::fenster_bereit()
     if (!fenster_) {
         fenster_ = std::make_unique<QWidget>();
         fenster_->setObjectName(QStringLiteral("Hilfefenster"));
-        fenster_->setWindowTitle(Fenstertitel);
+        fenster_->setWindowTitle(fenstertitel());
         // The help alone never keeps the program running.
         fenster_->setAttribute(Qt::WA_QuitOnClose, false);
 
-        zurueck_ = new QPushButton(QStringLiteral("\u2190 &Zur\u00FCck"), fenster_.get());
-        vor_ = new QPushButton(QStringLiteral("&Vor \u2192"), fenster_.get());
-        inhalt_ = new QPushButton(QStringLiteral("&Inhalt"), fenster_.get());
+        zurueck_ = new QPushButton(QCoreApplication::translate("THilfefenster", "← &Zurück"), fenster_.get());
+        vor_ = new QPushButton(QCoreApplication::translate("THilfefenster", "&Vor →"), fenster_.get());
+        inhalt_ = new QPushButton(QCoreApplication::translate("THilfefenster", "&Inhalt"), fenster_.get());
         zurueck_->setObjectName(QStringLiteral("Zurueck"));
         vor_->setObjectName(QStringLiteral("Vor"));
         inhalt_->setObjectName(QStringLiteral("Inhalt"));
-        zurueck_->setToolTip(QStringLiteral("Zur vorigen Seite (Alt+\u2190)"));
-        vor_->setToolTip(QStringLiteral("Zur n\u00E4chsten Seite (Alt+\u2192)"));
-        inhalt_->setToolTip(QStringLiteral("Zum Inhalt (Alt+Pos1)"));
-        drucken_ = new QPushButton(QStringLiteral("&Drucken \u2026"), fenster_.get());
-        pdf_ = new QPushButton(QStringLiteral("Als &PDF speichern \u2026"), fenster_.get());
+        zurueck_->setToolTip(QCoreApplication::translate("THilfefenster", "Zur vorigen Seite (Alt+←)"));
+        vor_->setToolTip(QCoreApplication::translate("THilfefenster", "Zur nächsten Seite (Alt+→)"));
+        inhalt_->setToolTip(QCoreApplication::translate("THilfefenster", "Zum Inhalt (Alt+Pos1)"));
+        drucken_ = new QPushButton(QCoreApplication::translate("THilfefenster", "&Drucken …"), fenster_.get());
+        pdf_ = new QPushButton(QCoreApplication::translate("THilfefenster", "Als &PDF speichern …"), fenster_.get());
         drucken_->setObjectName(QStringLiteral("Drucken"));
         pdf_->setObjectName(QStringLiteral("Pdf"));
-        drucken_->setToolTip(QStringLiteral("Diese Seite drucken (Strg+P)"));
-        pdf_->setToolTip(QStringLiteral("Diese Seite als PDF-Datei speichern"));
+        drucken_->setToolTip(QCoreApplication::translate("THilfefenster", "Diese Seite drucken (Strg+P)"));
+        pdf_->setToolTip(QCoreApplication::translate("THilfefenster", "Diese Seite als PDF-Datei speichern"));
         zurueck_->setEnabled(false);
         vor_->setEnabled(false);
         seite_ = new QTextBrowser(fenster_.get());
@@ -214,7 +224,7 @@ QWidget& THilfefenster::fenster_bereit()
                          [this](const QUrl& ziel) { verweis_folgen(ziel); });
         QObject::connect(seite_, &QTextBrowser::sourceChanged, seite_, [this] {
             const QString titel = seite_->documentTitle();
-            fenster_->setWindowTitle(titel.isEmpty() ? Fenstertitel : titel);
+            fenster_->setWindowTitle(titel.isEmpty() ? fenstertitel() : titel);
         });
 
         const auto taste = [this](const QKeySequence& folge, auto wirkung) {
@@ -315,8 +325,8 @@ void THilfefenster::meldung(const QString& text)
 {
     fenster_bereit();
     seite_->setSource(QUrl());
-    seite_->setHtml(QStringLiteral("<h2>Hilfe</h2><p>%1</p>").arg(text.toHtmlEscaped()));
-    fenster_->setWindowTitle(Fenstertitel);
+    seite_->setHtml(QCoreApplication::translate("THilfefenster", "<h2>Hilfe</h2><p>%1</p>").arg(text.toHtmlEscaped()));
+    fenster_->setWindowTitle(fenstertitel());
 }
 
 namespace {
@@ -337,7 +347,7 @@ void papier_drucken(const QTextBrowser& seite, QPagedPaintDevice& papier)
 QString seitenname(const QTextBrowser* seite)
 {
     const QString name = QFileInfo(seite->source().toLocalFile()).completeBaseName();
-    return name.isEmpty() ? QStringLiteral("Hilfe") : name;
+    return name.isEmpty() ? QCoreApplication::translate("THilfefenster", "Hilfe") : name;
 }
 
 } // namespace
@@ -345,7 +355,7 @@ QString seitenname(const QTextBrowser* seite)
 bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
 {
     if (seite_ == nullptr) {
-        fehler = QStringLiteral("Es ist keine Seite ge\u00F6ffnet.");
+        fehler = QCoreApplication::translate("THilfefenster", "Es ist keine Seite geöffnet.");
         return false;
     }
     QPdfWriter pdf(pfad);
@@ -355,7 +365,7 @@ bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
     pdf.setResolution(300);
     papier_drucken(*seite_, pdf);
     if (QFileInfo(pfad).size() <= 0) {
-        fehler = QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben.").arg(pfad);
+        fehler = QCoreApplication::translate("THilfefenster", "Die Datei „%1“ ließ sich nicht schreiben.").arg(pfad);
         return false;
     }
     return true;
@@ -374,7 +384,7 @@ void THilfefenster::drucken_fragen()
     drucker->setPageSize(QPageSize(QPageSize::A4));
     drucker->setDocName(seite_->documentTitle());
     auto* dialog = new QPrintDialog(drucker.get(), fenster_.get());
-    dialog->setWindowTitle(QStringLiteral("Seite drucken"));
+    dialog->setWindowTitle(QCoreApplication::translate("THilfefenster", "Seite drucken"));
     QObject::connect(dialog, &QDialog::accepted, seite_, [this, drucker] { papier_drucken(*seite_, *drucker); });
     dialog_zeigen(dialog);
 }
@@ -387,15 +397,17 @@ void THilfefenster::pdf_fragen()
         if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
         QString fehler;
         if (!pdf_schreiben(pfad, fehler))
-            meldung_zeigen(fenster_.get(), QMessageBox::Warning, QStringLiteral("Als PDF speichern"), fehler);
+            meldung_zeigen(fenster_.get(), QMessageBox::Warning,
+                           QCoreApplication::translate("THilfefenster", "Als PDF speichern"), fehler);
     };
     if constexpr (Im_Browser) {
         browser_speichern(name, speichern);
         return;
     }
     // As QFileDialog::getSaveFileName asks, without waiting for the answer.
-    auto* dialog = new QFileDialog(fenster_.get(), QStringLiteral("Als PDF speichern"), QDir::home().filePath(name),
-                                   QStringLiteral("PDF-Dateien (*.pdf)"));
+    auto* dialog = new QFileDialog(fenster_.get(), QCoreApplication::translate("THilfefenster", "Als PDF speichern"),
+                                   QDir::home().filePath(name),
+                                   QCoreApplication::translate("THilfefenster", "PDF-Dateien (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     QObject::connect(dialog, &QDialog::finished, seite_, [dialog, speichern](int ergebnis) {

@@ -199,6 +199,36 @@ Tables and pictures for worksheets: lumirax-export --help
     </message>
 </context>
 <context>
+    <name>TAnwendung</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TEllipsenbild</name>
+    <message>
+        <source>Schwingungsform des einfallenden, reflektierten und gebrochenen Lichts</source>
+        <translation>Vibration of the incident, reflected and refracted light</translation>
+    </message>
+    <message>
+        <source>einfallend</source>
+        <translation>incident</translation>
+    </message>
+    <message>
+        <source>reflektiert</source>
+        <translation>reflected</translation>
+    </message>
+    <message>
+        <source>gebrochen</source>
+        <translation>refracted</translation>
+    </message>
+    <message>
+        <source>kein Licht</source>
+        <translation>no light</translation>
+    </message>
+</context>
+<context>
     <name>THauptform</name>
     <message>
         <source>E&amp;xtras</source>
@@ -538,6 +568,109 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
     </message>
 </context>
 <context>
+    <name>THilfefenster</name>
+    <message>
+        <source>LUMIRAX – Theorie / Hilfe</source>
+        <translation>LUMIRAX – Theory / Help</translation>
+    </message>
+    <message>
+        <source>Das Thema „%1“ steht nicht in der Hilfedatei „%2“.</source>
+        <translation>The topic “%1” is not in the help file “%2”.</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite „%1“ ist keine gewöhnliche Datei und wird nicht gelesen.</source>
+        <translation>The help page “%1” is not a regular file and is not read.</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite „%1“ kann nicht gelesen werden: %2.</source>
+        <translation>The help page “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden; gesucht wurde in keinem Ordner.</source>
+        <translation>The help file “%1” was not found; no folder was searched.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden; gesucht wurde in %2.</source>
+        <translation>The help file “%1” was not found; searched in %2.</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>← &amp;Zurück</source>
+        <translation>← &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vor →</source>
+        <translation>&amp;Forward →</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Zur vorigen Seite (Alt+←)</source>
+        <translation>To the previous page (Alt+←)</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Seite (Alt+→)</source>
+        <translation>To the next page (Alt+→)</translation>
+    </message>
+    <message>
+        <source>Zum Inhalt (Alt+Pos1)</source>
+        <translation>To the contents (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern …</source>
+        <translation>Save as P&amp;DF …</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken (Strg+P)</source>
+        <translation>Print this page (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Diese Seite als PDF-Datei speichern</source>
+        <translation>Save this page as a PDF file</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Hilfe&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Es ist keine Seite geöffnet.</source>
+        <translation>No page is open.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht schreiben.</source>
+        <translation>The file “%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Seite drucken</source>
+        <translation>Print page</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
     <name>TKurvenfenster</name>
     <message>
         <source>Kurven R(α), T(α)</source>
@@ -569,6 +702,220 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
     <message>
         <source>Rel. Brechzahl %1, %2</source>
         <translation>Relative index %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPhasenflaeche</name>
+    <message>
+        <source>Phasen der Reflexion über dem Einfallswinkel</source>
+        <translation>Phases of reflection against the angle of incidence</translation>
+    </message>
+</context>
+<context>
+    <name>TPolarisationsfenster</name>
+    <message>
+        <source>Reflektiert</source>
+        <translation>Reflected</translation>
+    </message>
+    <message>
+        <source>Gebrochen</source>
+        <translation>Refracted</translation>
+    </message>
+    <message>
+        <source>kein Licht</source>
+        <translation>no light</translation>
+    </message>
+    <message>
+        <source>unpolarisiert</source>
+        <translation>unpolarised</translation>
+    </message>
+    <message>
+        <source>linear polarisiert, Azimut %1</source>
+        <translation>linearly polarised, azimuth %1</translation>
+    </message>
+    <message>
+        <source>teilweise polarisiert, Vorzugsrichtung %1</source>
+        <translation>partly polarised, preferred direction %1</translation>
+    </message>
+    <message>
+        <source>linear, Azimut %1</source>
+        <translation>linear, azimuth %1</translation>
+    </message>
+    <message>
+        <source>dreht von parallel nach senkrecht</source>
+        <translation>turning from parallel to perpendicular</translation>
+    </message>
+    <message>
+        <source>dreht von senkrecht nach parallel</source>
+        <translation>turning from perpendicular to parallel</translation>
+    </message>
+    <message>
+        <source>zirkular, %1</source>
+        <translation>circular, %1</translation>
+    </message>
+    <message>
+        <source>elliptisch, Azimut %1, Elliptizität %2, %3</source>
+        <translation>elliptical, azimuth %1, ellipticity %2, %3</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Einfallendes Licht</source>
+        <translation>Incident light</translation>
+    </message>
+    <message>
+        <source>&amp;unpolarisiert</source>
+        <translation>&amp;unpolarised</translation>
+    </message>
+    <message>
+        <source>&amp;linear polarisiert, Azimut ψ:</source>
+        <translation>&amp;linearly polarised, azimuth ψ:</translation>
+    </message>
+    <message>
+        <source>Analysator, Winkel φ gegen die Einfallsebene</source>
+        <translation>Analyser, angle φ to the plane of incidence</translation>
+    </message>
+    <message>
+        <source>dunkelste Stellung</source>
+        <translation>darkest position</translation>
+    </message>
+    <message>
+        <source>im &amp;reflektierten Strahl:</source>
+        <translation>in the &amp;reflected beam:</translation>
+    </message>
+    <message>
+        <source>im &amp;gebrochenen Strahl:</source>
+        <translation>in the re&amp;fracted beam:</translation>
+    </message>
+    <message>
+        <source>Analysator im reflektierten Strahl auf die dunkelste Stellung drehen</source>
+        <translation>Turn the analyser in the reflected beam to its darkest position</translation>
+    </message>
+    <message>
+        <source>Analysator im gebrochenen Strahl auf die dunkelste Stellung drehen</source>
+        <translation>Turn the analyser in the refracted beam to its darkest position</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Polarisationsgrad</source>
+        <translation>Degree of polarisation</translation>
+    </message>
+    <message>
+        <source>hinter dem Analysator</source>
+        <translation>behind the analyser</translation>
+    </message>
+    <message>
+        <source>Unpolarisiert trägt jede Schwingungsrichtung die Hälfte: I⊥ = R⊥&#xa0;/&#xa0;2, I∥ = R∥&#xa0;/&#xa0;2 (gebrochen T⊥&#xa0;/&#xa0;2, T∥&#xa0;/&#xa0;2).</source>
+        <translation>Unpolarised, each direction of vibration carries half: I⊥ = R⊥&#xa0;/&#xa0;2, I∥ = R∥&#xa0;/&#xa0;2 (refracted T⊥&#xa0;/&#xa0;2, T∥&#xa0;/&#xa0;2).</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Polarisationsfenster schließen</source>
+        <translation>Close the polarisation window</translation>
+    </message>
+    <message>
+        <source>Die Pfeiltasten, Bild auf/ab, Pos 1 und Ende drehen den gewählten Schieber; im Phasenbild stellen sie den Einfallswinkel ein.</source>
+        <translation>The arrow keys, Page Up/Down, Home and End turn the chosen slider; in the phase plot they set the angle of incidence.</translation>
+    </message>
+    <message>
+        <source>Azimut des einfallenden Lichts %1</source>
+        <translation>Azimuth of the incident light %1</translation>
+    </message>
+    <message>
+        <source>0 ° schwingt parallel, 90 ° senkrecht zur Einfallsebene</source>
+        <translation>0 ° vibrates parallel, 90 ° perpendicular to the plane of incidence</translation>
+    </message>
+    <message>
+        <source>Einfallendes Licht unpolarisiert</source>
+        <translation>Incident light unpolarised</translation>
+    </message>
+    <message>
+        <source>Einfallendes Licht linear polarisiert</source>
+        <translation>Incident light linearly polarised</translation>
+    </message>
+    <message>
+        <source>Intensität senkrecht zur Einfallsebene</source>
+        <translation>Intensity perpendicular to the plane of incidence</translation>
+    </message>
+    <message>
+        <source>Intensität parallel zur Einfallsebene</source>
+        <translation>Intensity parallel to the plane of incidence</translation>
+    </message>
+    <message>
+        <source>Intensität hinter dem Analysator</source>
+        <translation>Intensity behind the analyser</translation>
+    </message>
+    <message>
+        <source>Schwingungsform</source>
+        <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Analysator im reflektierten Strahl %1</source>
+        <translation>Analyser in the reflected beam %1</translation>
+    </message>
+    <message>
+        <source>Analysator im gebrochenen Strahl %1</source>
+        <translation>Analyser in the refracted beam %1</translation>
+    </message>
+    <message>
+        <source>Intensität dahinter %1</source>
+        <translation>Intensity behind it %1</translation>
+    </message>
+    <message>
+        <source>Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3</source>
+        <translation>Phases of reflection: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3</translation>
+    </message>
+    <message>
+        <source> (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide Schwingungsrichtungen werden gleich reflektiert)</source>
+        <translation> (at normal incidence only a consequence of the reference directions: both directions of vibration are reflected alike)</translation>
+    </message>
+    <message>
+        <source>Nichts wird reflektiert: keine Phase.</source>
+        <translation>Nothing is reflected: no phase.</translation>
+    </message>
+    <message>
+        <source>; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 λ₁ (Intensität: %2 λ₁; λ₁ Wellenlänge im ersten Stoff)</source>
+        <translation>; total reflection, penetration depth of the evanescent wave %1 λ₁ (intensity: %2 λ₁; λ₁ wavelength in the first medium)</translation>
+    </message>
+    <message>
+        <source>; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle</source>
+        <translation>; total reflection at the sine threshold just before the critical angle, without a decaying wave</translation>
+    </message>
+    <message>
+        <source>Phasendifferenz</source>
+        <translation>phase difference</translation>
+    </message>
+    <message>
+        <source>Phase senkrecht</source>
+        <translation>phase perpendicular</translation>
+    </message>
+    <message>
+        <source>Phase parallel</source>
+        <translation>phase parallel</translation>
+    </message>
+    <message>
+        <source>Lambda 1</source>
+        <translation>lambda 1</translation>
+    </message>
+    <message>
+        <source>Einfallend: %1. Reflektiert: %2. Gebrochen: %3.</source>
+        <translation>Incident: %1. Reflected: %2. Refracted: %3.</translation>
+    </message>
+    <message>
+        <source>Rel. Brechzahl %1, Einfallswinkel %2. %3</source>
+        <translation>Relative index %1, angle of incidence %2. %3</translation>
     </message>
 </context>
 <context>
@@ -648,6 +995,10 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
     <message>
         <source>Grenzwinkel bei Rel. Brechzahl %1: genau %2&#xa0;°, eingestellt %3, der kleinste Winkel der Skala mit Totalreflexion</source>
         <translation>Critical angle at relative index %1: exactly %2&#xa0;°, set to %3, the smallest angle of the scale with total reflection</translation>
+    </message>
+    <message>
+        <source>Relative Brechzahlen gegen Luft; die Wahl stellt die Brechzahl im Hauptfenster ein</source>
+        <translation>Relative indices against air; the choice sets the index in the main window</translation>
     </message>
 </context>
 <context>
@@ -774,6 +1125,10 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
     <message>
         <source>Systemfehler Nummer %1</source>
         <translation>system error number %1</translation>
+    </message>
+    <message>
+        <source>der Name steht für Zeichen, die kein gültiger Dateiname sind</source>
+        <translation>the name stands for characters that are no valid file name</translation>
     </message>
 </context>
 </TS>
