@@ -181,7 +181,10 @@ std::string warum_nicht(const QStringList& meldungen)
     };
     if (plattform == QLatin1String("xcb")) {
         if (std::optional<std::string> anzeige = qt_wert(befehl_argc, befehl_argv, "display"))
-            return nicht_erreichbar("\u201E" + anzeigbar(*anzeige) + "\u201C (-display)");
+            return zeile(text(QT_TRANSLATE_NOOP("Befehlszeile",
+                                                "Die Anzeige „%1“ (-display) ist nicht erreichbar, "
+                                                "die Qt-Plattform „%2“ startet nicht."))
+                             .arg(QString::fromStdString(anzeigbar(*anzeige)), name));
         const QByteArray anzeige = qgetenv("DISPLAY");
         if (anzeige.isEmpty())
             return zeile(text(QT_TRANSLATE_NOOP("Befehlszeile",

@@ -13,6 +13,7 @@
 #include "toolkit/browser.h"
 #include "toolkit/dateiausgabe.h"
 #include "toolkit/grafik.h"
+#include "toolkit/hilfe.h"
 #include "toolkit/scrollbar.h"
 #include "toolkit/uebersetzung.h"
 #include "toolkit/zugang.h"
@@ -88,6 +89,9 @@ void THauptform::extras_erzeugen()
     N4 = Extras1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
     Polarisation1 = eintrag("Polarisation1", tr("&Polarisation …"), &THauptform::Polarisation1Click);
+    // The observations and solutions: only here, not one click from a
+    // worksheet, so that students meet their own predictions first.
+    Lehrkraefte1 = eintrag("Lehrkraefte1", tr("&Für Lehrkräfte …"), &THauptform::Lehrkraefte1Click);
     N5 = Extras1->addSeparator();
     N5->setObjectName(QStringLiteral("N5"));
     sprachmenue_erzeugen();
@@ -171,6 +175,11 @@ void THauptform::Polarisation1Click(QObject*)
 {
     if (Polarisationsfenster == nullptr) Polarisationsfenster = new TPolarisationsfenster(this, Modell, Skalierung);
     zeigen(Polarisationsfenster);
+}
+
+void THauptform::Lehrkraefte1Click(QObject*)
+{
+    hilfe_.HelpJump("Lehrkraefte");
 }
 
 void THauptform::BildSpeichern1Click(QObject*)

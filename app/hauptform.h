@@ -69,6 +69,7 @@ public:
     QAction* N4;
     QAction* Polarisation1;
     QAction* N5;
+    QAction* Lehrkraefte1;
     // Sprache / Language: Deutsch1, Englisch1.
     QMenu* Sprache1;
 
@@ -156,6 +157,7 @@ public:
     void BildKopieren1Click(QObject* Sender);
     void TabelleSpeichern1Click(QObject* Sender);
     void Polarisation1Click(QObject* Sender);
+    void Lehrkraefte1Click(QObject* Sender);
 
     // The dialogs of the Extras menu; tests put their own in.
     struct TDialoge {

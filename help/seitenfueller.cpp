@@ -28,6 +28,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,7 +39,7 @@ struct TSeite {
     const char* titel;
 };
 
-const TSeite Seiten[] = {
+constexpr TSeite Seiten[] = {
     {"Inhalt", "Inhalt"},
     {"Bedienung", "Bedienung"},
     {"Licht", "Warum das Licht bricht"},
@@ -53,13 +54,20 @@ const TSeite Seiten[] = {
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
     {"Aufgaben", "Aufgaben"},
-    {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"},
+    {"Formeln", "Formelsammlung"},
     {"Glossar", "Glossar"},
     {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
 
 // The speed of light in vacuum, in km/s.
 constexpr double Lichtgeschwindigkeit_km_s = 299792.458;
+
+// The teachers' part, outside the reading order: no page of the students'
+// leads to it; the program opens it through its own menu entry, and it
+// leads back to the sheets it answers.
+const TSeite Lehrerseite = {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"};
+const TSeite* const Lehrerseite_beantwortet[] = {&Seiten[12], &Seiten[13]};
+static_assert(std::string_view(Seiten[12].thema) == "Versuche" && std::string_view(Seiten[13].thema) == "Aufgaben");
 
 struct Fehler : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -326,14 +334,21 @@ double akzeptanzwinkel(double kern, double mantel_relativ)
 
 std::string navigation(const std::string& thema)
 {
+    const auto verweis = [](const TSeite& s, const std::string& text) {
+        return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
+    };
+    if (thema == Lehrerseite.thema) {
+        std::string zeile = "<p class=\"navigation\">Für Lehrkräfte zu den Blättern: ";
+        for (std::size_t i = 0; i < std::size(Lehrerseite_beantwortet); ++i)
+            zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") +
+                     verweis(*Lehrerseite_beantwortet[i], Lehrerseite_beantwortet[i]->titel);
+        return zeile + " &nbsp;|&nbsp; " + verweis(Seiten[0], "Inhalt") + "</p>";
+    }
     const int anzahl = static_cast<int>(std::size(Seiten));
     int hier = -1;
     for (int i = 0; i < anzahl; ++i)
         if (thema == Seiten[i].thema) hier = i;
     if (hier < 0) throw Fehler("page '" + thema + "' is not in the book's order");
-    const auto verweis = [](const TSeite& s, const std::string& text) {
-        return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
-    };
     std::vector<std::string> teile;
     if (hier > 0) {
         teile.push_back(verweis(Seiten[hier - 1], std::string("\u2190 ") + Seiten[hier - 1].titel));
@@ -349,6 +364,7 @@ const TSeite& seite_von(const std::string& thema)
 {
     for (const TSeite& s : Seiten)
         if (thema == s.thema) return s;
+    if (thema == Lehrerseite.thema) return Lehrerseite;
     throw Fehler("page '" + thema + "' is not in the book's order");
 }
 
@@ -654,6 +670,46 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                           return grad_beschriftung(zahl_formatieren(w, 1, 1));
                       }};
     p["Rp_halb"] = an_der_einstellung([] { return anteil_text(Hier.optik.R_parallel / 2); });
+    // A sample measurement: the reflectivities to three decimals, as a
+    // school's photodiode gives them.
+    p["R3s"] = an_der_einstellung([] { return zahl_formatieren(Hier.optik.R_senkrecht, 1, 3); });
+    p["R3p"] = an_der_einstellung([] { return zahl_formatieren(Hier.optik.R_parallel, 1, 3); });
+    // Stokes' relations: the way back from the second medium at the
+    // refraction angle, with the exact index 1 / n, off the index grid.
+    p["stokes_r_rueck"] = {2, [](const Argumente& a) {
+                               const double n = brechzahl_von(a[1]);
+                               const double b = std::asin(std::sin(grad_in_bogen(zahl(a[0]))) / n);
+                               return zahl_text(optik_berechnen(b, 1 / n).r_senkrecht, 4);
+                           }};
+    p["stokes_tt"] = {2, [](const Argumente& a) {
+                          const double n = brechzahl_von(a[1]);
+                          const double alpha = grad_in_bogen(zahl(a[0]));
+                          const double b = std::asin(std::sin(alpha) / n);
+                          return zahl_text(optik_berechnen(alpha, n).t_senkrecht *
+                                               optik_berechnen(b, 1 / n).t_senkrecht,
+                                           4);
+                      }};
+    p["stokes_eins"] = {2, [](const Argumente& a) {
+                            const double r =
+                                optik_berechnen(grad_in_bogen(zahl(a[0])), brechzahl_von(a[1])).r_senkrecht;
+                            return zahl_text(1 - r * r, 4);
+                        }};
+    // r⊥ from a layer of index n1 into a medium of index n2 (both against
+    // air), off the grid.
+    p["rs_aus"] = {3, [](const Argumente& a) {
+                       return zahl_text(optik_berechnen(grad_in_bogen(zahl(a[0])), zahl(a[1]) / zahl(a[2])).r_senkrecht,
+                                        4);
+                   }};
+    // A quarter-wave layer of index n_s on glass n_g at normal incidence:
+    // both surfaces' amplitudes with the layer's half-wave round trip and
+    // all its multiple reflections, r = (r1 − r2) / (1 − r1 r2).
+    p["entspiegelt"] = {2, [](const Argumente& a) {
+                            const double r1 = optik_berechnen(0, zahl(a[0])).r_senkrecht;
+                            const double r2 = optik_berechnen(0, zahl(a[1]) / zahl(a[0])).r_senkrecht;
+                            const double r = (r1 - r2) / (1 - r1 * r2);
+                            return anteil_text(r * r);
+                        }};
+    p["wurzel"] = {1, [](const Argumente& a) { return zahl_formatieren(std::sqrt(zahl(a[0])), 1, 2); }};
     p["Rp_gleich2"] = {3, [](const Argumente& a) {
                            const double w = winkel_fuer_R_parallel(brechzahl_von(a[0]), zahl(a[1]), a[2] == "1");
                            return grad_beschriftung(zahl_formatieren(w, 1, 2));

@@ -76,6 +76,10 @@ Tables and pictures for worksheets: lumirax-export --help
         <source>Die Version konnte nicht ausgegeben werden: %1.</source>
         <translation>The version could not be written: %1.</translation>
     </message>
+    <message>
+        <source>Die Anzeige „%1“ (-display) ist nicht erreichbar, die Qt-Plattform „%2“ startet nicht.</source>
+        <translation>The display “%1” (-display) cannot be reached, the Qt platform “%2” does not start.</translation>
+    </message>
 </context>
 <context>
     <name>Kurvenbild</name>
@@ -565,6 +569,10 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
     <message>
         <source>Eine ebene Lichtwelle trifft unter dem Einfallswinkel %1 auf die Grenzfläche zu einem Stoff der relativen Brechzahl %2. %3 Reflexionsgrad %4, Durchlässigkeit %5. %6 Zu sehen sind die Strahlen, ihre Wellenfronten und die elektrischen Feldvektoren.</source>
         <translation>A plane light wave meets the boundary to a medium of relative index %2 at the angle of incidence %1. %3 Reflectance %4, transmittance %5. %6 The picture shows the rays, their wave fronts and the electric field vectors.</translation>
+    </message>
+    <message>
+        <source>&amp;Für Lehrkräfte …</source>
+        <translation>&amp;For teachers …</translation>
     </message>
 </context>
 <context>

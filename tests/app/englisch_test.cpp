@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -187,6 +188,26 @@ TEST_F(Englisch, EveryMenuPanelAndAccessibleTextOfTheMainWindowIsEnglish)
     }
     EXPECT_GT(gesehen_, 100);
     EXPECT_TRUE(gefunden_.isEmpty()) << gefunden_.join(u'\n').toStdString();
+}
+
+// Each English caption of the panels fits its box (widened or narrowed), and
+// no box runs past its panel or over another control.
+TEST_F(Englisch, EveryCaptionFitsWhereTheGermanOneSits)
+{
+    for (TPanel* panel :
+         {form_->Bild_menue, form_->Winkel_Einstellfeld, form_->Reflexionsvermoegen, form_->DurchlaessigkeitsPanel}) {
+        const QList<QWidget*> nachbarn = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
+            EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), l->width() + 1);
+            EXPECT_LE(l->geometry().right(), panel->width() - panel->Rahmenbreite());
+            for (QWidget* w : nachbarn) {
+                if (w != l && !qobject_cast<QLabel*>(w)) {
+                    EXPECT_FALSE(w->geometry().intersects(l->geometry())) << w->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Englisch, EveryExtrasWindowAndItsMessagesAreEnglish)

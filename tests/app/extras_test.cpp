@@ -70,8 +70,8 @@ TEST_F(Extras, MenuFollowsTheSpecifiedOnesWhichKeepTheirCaptionsAndOrder)
     QStringList eintraege;
     for (QAction* a : form_->Extras1->actions()) eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege, QStringList({"&Kurven R(\u03B1), T(\u03B1)", "&Stoffe \u2026", "-", "&Bild speichern \u2026",
-                                      "Bild k&opieren", "&Tabelle speichern \u2026", "-", "&Polarisation \u2026", "-",
-                                      "Sprache / &Language"}));
+                                      "Bild k&opieren", "&Tabelle speichern \u2026", "-", "&Polarisation \u2026",
+                                      "&F\u00FCr Lehrkr\u00E4fte \u2026", "-", "Sprache / &Language"}));
     // Without the access key's mark each entry reads as written.
     for (QAction* a : form_->Extras1->actions())
         if (!a->isSeparator()) {

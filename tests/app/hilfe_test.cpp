@@ -43,4 +43,16 @@ TEST_F(HilfeImFenster, TheoryOpensTheBookOverTheMainWindow)
     EXPECT_FALSE(viewer_.Fenster()->isVisible());
 }
 
+// The teachers' part opens only through its own entry in Extras: no page of
+// the students' leads there.
+TEST_F(HilfeImFenster, TeachersPartOpensThroughItsOwnEntry)
+{
+    form_->Lehrkraefte1->trigger();
+    ASSERT_NE(viewer_.Fenster(), nullptr);
+    EXPECT_TRUE(viewer_.Fenster()->isVisible());
+    EXPECT_EQ(viewer_.Fenster()->windowTitle(),
+              QStringLiteral("LUMIRAX \u2013 F\u00FCr Lehrkr\u00E4fte: Beobachtungen und L\u00F6sungen"));
+    EXPECT_TRUE(viewer_.Seite()->toPlainText().contains(QStringLiteral("L\u00F6sungen der Aufgaben")));
+}
+
 } // namespace

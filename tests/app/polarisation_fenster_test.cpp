@@ -198,6 +198,15 @@ TEST_F(Polarisationsfenster, SagtWasSeineZahlenMeinen)
         << t(p->Phasen);
     einstellen(1, 150);
     EXPECT_EQ(t(p->Phasen).find("senkrechtem Einfall"), std::string::npos) << t(p->Phasen);
+
+    // The rhomb's reflection (0.66, 54.6°) of light at ψ = 45°: δ⊥ − δ∥ < 0,
+    // E∥ leads, so the tip turns from parallel to perpendicular, as the
+    // book's page on the rhomb's handedness says.
+    einstellen(546, 66);
+    p->Linear->setChecked(true);
+    p->Psi->setValue(450);
+    EXPECT_NE(t(p->Werte[0][4]).find("elliptisch"), std::string::npos) << t(p->Werte[0][4]);
+    EXPECT_NE(t(p->Werte[0][4]).find("dreht von parallel nach senkrecht"), std::string::npos) << t(p->Werte[0][4]);
 }
 
 // The picture "Schwingungsform" draws the path of the field's tip: at the

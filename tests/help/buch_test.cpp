@@ -48,13 +48,24 @@ const Thema Themen[] = {
     {"Bild", "Das Bild"},
     {"Versuche", "Versuche"},
     {"Aufgaben", "Aufgaben"},
-    {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"},
+    {"Formeln", "Formelsammlung"},
     {"Glossar", "Glossar"},
     {"Rechnung", "Anhang: Zur Rechnung im Programm"},
 };
 
-// The handouts the build prints, linked from the book.
-const char* const Hefte[] = {"arbeitsblaetter.pdf", "lehrkraefte.pdf"};
+// The teachers' part, outside the reading order.
+const Thema Lehrerseite = {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"};
+
+// Every page: the students' in reading order, then the teachers'.
+std::vector<Thema> alle_seiten()
+{
+    std::vector<Thema> alle(std::begin(Themen), std::end(Themen));
+    alle.push_back(Lehrerseite);
+    return alle;
+}
+
+// The handouts the build prints: the students' sheets and the teachers' part.
+const char* const Hefte[] = {"arbeitsblaetter.pdf", "lehrkraefte.pdf", "buch.pdf"};
 
 QString buchordner()
 {
@@ -99,7 +110,7 @@ TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
 {
     ASSERT_FALSE(buchordner().isEmpty());
     THilfefenster f(hilfeverzeichnisse(QCoreApplication::applicationDirPath()));
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const std::string makro = "JumpID(\"\",\"" + std::string(t.name) + "\")";
         ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", makro)) << t.name;
         EXPECT_TRUE(f.Seite()->toHtml().contains(QString::fromUtf8(t.titel))) << t.name;
@@ -115,7 +126,7 @@ TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
 TEST(Buch, jeder_Verweis_und_jedes_Bild_loest_sich_auf)
 {
     const QDir ordner(buchordner());
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const QString html = seite(t.name);
         ASSERT_FALSE(html.isEmpty()) << t.name;
         for (const QString& ziel : treffer(html, QStringLiteral("href=\"([^\"]*)\""))) {
@@ -178,7 +189,7 @@ TEST(Buch, alle_Seiten_vom_Inhalt_erreichbar_und_mit_den_Nachbarn_verbunden)
 // Numbers are written as the readouts write them: a point, never a comma.
 TEST(Buch, Zahlen_mit_dem_Punkt_der_Anzeigen)
 {
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const QString text = klartext(seite(t.name));
         const QStringList komma = treffer(text, QStringLiteral("(.{0,20}\\d,\\d.{0,20})"));
         EXPECT_TRUE(komma.isEmpty()) << t.name << ": " << komma.join(QStringLiteral(" | ")).toStdString();
@@ -269,7 +280,7 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         {"Grenzfaelle", "1.50 (Glas) " + anzeigen(0, 150).R + " (" + prozent(anzeigen(0, 150).R) + ") " +
                             anzeigen(0, 150).T + " (" + prozent(anzeigen(0, 150).T) + ")"},
         {"Grenzfaelle", "Brewster-Winkel liegt bei " + grad(std::atan(3.01))},
-        {"Brewster", "bei allen Winkeln " + null_band(150) + ":"},
+        {"Rechnung", "n = 1.70 (schweres Flintglas) " + null_band(170) + " den Wert 0.0000"},
         {"Lehrkraefte", "zeigt " + null_band(133) + " den Wert " + anzeigen(531, 133).Rp},
         {"Lehrkraefte", "αG = " + grad(std::asin(0.67))},
     };
@@ -285,13 +296,13 @@ TEST(Buch, Zahlen_der_Seiten_sind_die_der_Optik)
         return zahl_formatieren(1 / (2 * Pi * std::sqrt(std::sin(a) * std::sin(a) - n * n)), 1, 3);
     };
     const Fall polarisation[] = {
-        {"Polarisation", "Bei 48.6 ° ist sie " + rhombus(48.6, 0.66) + ", bei 54.6 ° " + rhombus(54.6, 0.66)},
-        {"Polarisation", "nur noch " + tiefe(54.6, 0.66) + " Wellenlängen"},
+        {"Lehrkraefte", "Bei 48.6 ° ist sie " + rhombus(48.6, 0.66) + ", bei 54.6 ° " + rhombus(54.6, 0.66)},
+        {"Lehrkraefte", "nur noch " + tiefe(54.6, 0.66) + " Wellenlängen"},
         {"Polarisation", "von " + rhombus(54.6, 1 / 1.51) + " (bei 48.6 °: " + rhombus(48.6, 1 / 1.51) + ")"},
         // At the Brewster step only E⊥ is reflected.
-        {"Polarisation", "polarisiert, P = 1.0000, es"},
+        {"Lehrkraefte", "polarisiert, P = 1.0000, es"},
         // R⊥ / 2 and R∥ / 2 of unpolarised light at the default setting.
-        {"Polarisation", "dahinter bleibt " + anteil_text(optik_berechnen(Pi / 4, 1.5).R_parallel / 2)},
+        {"Lehrkraefte", "dahinter bleibt " + anteil_text(optik_berechnen(Pi / 4, 1.5).R_parallel / 2)},
     };
     for (const Fall& f : polarisation)
         EXPECT_TRUE(klartext(seite(f.thema)).contains(QString::fromStdString(f.erwartet)))
@@ -361,7 +372,7 @@ TEST(Buch, BerichtigteAussagenStimmenMitDerOptik)
     // The old statements are gone from every page.
     const char* const alt[] = {"ohne Energie zu transportieren", "hat immer die Brechzahl",
                                "Genau null ist R∥ nur beim Brewster-Winkel 53.1", "kommt in der Natur"};
-    for (const Thema& t : Themen)
+    for (const Thema& t : alle_seiten())
         for (const char* satz : alt)
             EXPECT_FALSE(klartext(seite(t.name)).contains(QString::fromUtf8(satz))) << t.name << ": " << satz;
     // "Ausfall" is explained where the readout is, linked to the glossary.
@@ -460,7 +471,7 @@ QString exportiert(const QStringList& argumente)
 // export's help and CSV and on its manual page.
 TEST(Buch, OnePhaseDifferenceAndOneDepthUnitEverywhere)
 {
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         const QString text = klartext(seite(t.name));
         EXPECT_FALSE(text.contains(QStringLiteral("δ∥ − δ⊥"))) << t.name;
         EXPECT_FALSE(text.contains(QStringLiteral("λ0"))) << t.name;
@@ -499,8 +510,7 @@ TEST(Buch, OnePhaseDifferenceAndOneDepthUnitEverywhere)
                               .split('\n')
                               .value(1);
     EXPECT_EQ(zeile.split(',').value(5).toStdString(), zahl(d_s - d_p, 1).replace(0, 3, "-"));
-    EXPECT_TRUE(
-        klartext(seite("Polarisation")).contains(QString::fromStdString("54.6 ° " + zahl(d_s - d_p, 1) + " °")));
+    EXPECT_TRUE(klartext(seite("Lehrkraefte")).contains(QString::fromStdString("54.6 ° " + zahl(d_s - d_p, 1) + " °")));
 }
 
 // Where the book had the physics wrong: the jump of E∥ in the book's own
@@ -558,7 +568,7 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
 
     // The depth near the critical angle without false digits, and the
     // critical angle the first step lies beyond.
-    const QString polarisation = klartext(seite("Polarisation"));
+    const QString polarisation = klartext(seite("Lehrkraefte"));
     const auto tiefe = [](double grad) {
         const double s = std::sin(grad * Pi / 180);
         return 1 / (2 * Pi * std::sqrt(s * s - 0.66 * 0.66));
@@ -572,7 +582,8 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
     std::snprintf(grenz, sizeof grenz, "%.4f °", std::asin(0.66) / Pi * 180);
     EXPECT_TRUE(
         polarisation.contains(QStringLiteral("jenseits des Grenzwinkels arcsin 0.66 = ") + QString::fromUtf8(grenz)));
-    EXPECT_FALSE(polarisation.contains(QStringLiteral("knapp über dem Grenzwinkel")));
+    for (const Thema& t : alle_seiten())
+        EXPECT_FALSE(klartext(seite(t.name)).contains(QStringLiteral("knapp über dem Grenzwinkel 41"))) << t.name;
 
     // Exercise 7 (b) goes on with the angle (a) found, the solution of 2
     // without a seventh, 4 with the band, 5 with β and the program's check.
@@ -603,13 +614,44 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
     EXPECT_TRUE(loesungen.contains(QString::fromStdString(probe))) << probe;
 }
 
+// The teachers' part stays the teachers': no page of the students' links it
+// or its PDF, and the students' pages do not hold the answers to their own
+// predictions, which the teachers' page has.
+TEST(Buch, TeachersPartIsNotOneClickFromTheStudentsPages)
+{
+    for (const Thema& t : Themen) {
+        const QString html = seite(t.name);
+        EXPECT_FALSE(html.contains(QStringLiteral("Lehrkraefte.html"))) << t.name;
+        EXPECT_FALSE(html.contains(QStringLiteral("lehrkraefte.pdf"))) << t.name;
+    }
+    const QString lehrer = seite("Lehrkraefte");
+    for (const char* blatt : {"Versuche.html", "Aufgaben.html", "Inhalt.html"})
+        EXPECT_TRUE(lehrer.contains(QStringLiteral("href=\"") + QString::fromLatin1(blatt) + '"')) << blatt;
+    // What experiments 1, 6 and 7 let the students find.
+    const std::string gefunden[] = {
+        null_band(133),
+        "dahinter bleibt " + anteil_text(optik_berechnen(Pi / 4, 1.5).R_parallel / 2),
+        "P = 1.0000",
+        "Elliptizität",
+    };
+    for (const std::string& antwort : gefunden) {
+        for (const char* blatt : {"Versuche", "Polarisation"})
+            EXPECT_FALSE(klartext(seite(blatt)).contains(QString::fromStdString(antwort))) << blatt << ": " << antwort;
+        EXPECT_TRUE(klartext(lehrer).contains(QString::fromStdString(antwort))) << antwort;
+    }
+    // The students' sheets hold both experiments of the polarisation window.
+    const QString versuche = klartext(seite("Versuche"));
+    EXPECT_TRUE(versuche.contains(QStringLiteral("Versuch 6: Der Brewster-Winkel im Analysator")));
+    EXPECT_TRUE(versuche.contains(QStringLiteral("Versuch 7: Der Fresnelsche Rhombus (Vertiefung)")));
+}
+
 // Wherever a page writes a percentage beside a fraction, it is that
 // fraction's hundredfold.
 TEST(Buch, Prozent_neben_dem_Anteil)
 {
     static const QRegularExpression paar(QStringLiteral("(−?\\d\\.\\d{4}) \\((−?\\d+\\.\\d{2}) %\\)"));
     int gesehen = 0;
-    for (const Thema& t : Themen) {
+    for (const Thema& t : alle_seiten()) {
         for (const auto& m : paar.globalMatch(klartext(seite(t.name)))) {
             const double anteil = m.captured(1).replace(QChar(0x2212), '-').toDouble();
             const double prozent = m.captured(2).replace(QChar(0x2212), '-').toDouble();
@@ -668,9 +710,137 @@ TEST(Buch, Hefte_A4_mit_Seitenzahlen_und_Bildern)
     const QString band = QString::fromStdString(null_band(133));
     EXPECT_FALSE(schueler.contains(band)) << band.toStdString();
     EXPECT_TRUE(lehrer.contains(band)) << band.toStdString();
-    // The book links both.
-    for (const char* heft : Hefte)
-        EXPECT_TRUE(seite("Inhalt").contains(QStringLiteral("href=\"") + QString::fromLatin1(heft) + '"')) << heft;
+    // The book links the students' sheets, the teachers' page their own.
+    EXPECT_TRUE(seite("Inhalt").contains(QStringLiteral("href=\"arbeitsblaetter.pdf\"")));
+    EXPECT_TRUE(seite("Lehrkraefte").contains(QStringLiteral("href=\"lehrkraefte.pdf\"")));
+}
+
+// The handouts as a teacher prints them: a header on every page (on the
+// worksheets with a field for name, class and date), every experiment on a
+// sheet of its own and whole, no exercise torn from its heading, no link to a
+// file printed as if it could be followed, and the whole book as one PDF.
+TEST(Buch, HandoutsPrintedAsATeacherPrintsThem)
+{
+    const QDir ordner(buchordner());
+    const auto seiten = [&](const char* heft) {
+        return poppler(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), ordner.filePath(QString::fromLatin1(heft)), QStringLiteral("-")})
+            .split('\f', Qt::SkipEmptyParts);
+    };
+    const struct {
+        const char* heft;
+        const char* titel;
+    } hefte[] = {{"arbeitsblaetter.pdf", "Arbeitsblätter"},
+                 {"lehrkraefte.pdf", "Für Lehrkräfte"},
+                 {"buch.pdf", "Das Buch"}};
+    for (const auto& h : hefte) {
+        const QStringList blaetter = seiten(h.heft);
+        ASSERT_GE(blaetter.size(), 2) << h.heft;
+        for (int s = 0; s < blaetter.size(); ++s) {
+            const QString erste = blaetter[s].trimmed().section('\n', 0, 0);
+            EXPECT_TRUE(erste.startsWith(QStringLiteral("LUMIRAX – ") + QString::fromUtf8(h.titel)))
+                << h.heft << " page " << s + 1 << ": " << erste.toStdString();
+            const bool feld = erste.contains(QStringLiteral("Name:")) && erste.contains(QStringLiteral("Klasse:")) &&
+                              erste.contains(QStringLiteral("Datum:"));
+            EXPECT_EQ(feld, std::string(h.heft) == "arbeitsblaetter.pdf") << h.heft << " page " << s + 1;
+            EXPECT_FALSE(blaetter[s].contains(QStringLiteral("(PDF)"))) << h.heft << " page " << s + 1;
+        }
+    }
+    // Each experiment begins a sheet and ends on it, its explanation with it.
+    const QStringList blaetter = seiten("arbeitsblaetter.pdf");
+    for (int v = 1; v <= 8; ++v) {
+        const QString kopf = QStringLiteral("Versuch %1:").arg(v);
+        int gefunden = 0;
+        for (const QString& blatt : blaetter) {
+            if (!blatt.contains(kopf)) continue;
+            ++gefunden;
+            const QString oben = blatt.trimmed().section('\n', 1).trimmed();
+            EXPECT_TRUE(oben.startsWith(kopf)) << kopf.toStdString();
+            EXPECT_TRUE(blatt.contains(QStringLiteral("Erklären:"))) << kopf.toStdString();
+        }
+        EXPECT_EQ(gefunden, 1) << kopf.toStdString();
+    }
+    // An exercise's heading and its question's start share a page.
+    for (int a = 1; a <= 7; ++a) {
+        const QString kopf = QStringLiteral("Aufgabe %1:").arg(a);
+        for (const QString& blatt : blaetter)
+            if (blatt.contains(kopf)) {
+                const QString danach = blatt.mid(blatt.indexOf(kopf)).simplified();
+                EXPECT_GT(danach.size(), kopf.size() + 120) << kopf.toStdString();
+            }
+    }
+    // A reference to another page says where in the book it is.
+    EXPECT_TRUE(blaetter.join(' ').contains(QStringLiteral("(im Buch: Brewster-Winkel)")));
+    // The whole book: every page of the reading order, not the teachers'.
+    // The PDF's fonts join "fl" and "fi" into one glyph.
+    const QString buch = seiten("buch.pdf")
+                             .join(' ')
+                             .replace(QChar(0xFB02), QStringLiteral("fl"))
+                             .replace(QChar(0xFB01), QStringLiteral("fi"))
+                             .simplified();
+    for (const Thema& t : Themen) EXPECT_TRUE(buch.contains(QString::fromUtf8(t.titel))) << t.name;
+    EXPECT_FALSE(buch.contains(QStringLiteral("Für Lehrkräfte: Beobachtungen und Lösungen")));
+    for (int brechzahl : {133, 150}) EXPECT_FALSE(buch.contains(QString::fromStdString(null_band(brechzahl))));
+}
+
+// What a lesson needs beyond the pages' physics: the concept questions with
+// their answers in the teachers' part only, Stokes' relations and the
+// anti-reflection coating worked out, a sample measurement, the levels and
+// the plan, each number against a calculation of the test's own.
+TEST(Buch, LessonMaterialWithItsNumbers)
+{
+    const QString aufgaben = klartext(seite("Aufgaben"));
+    const QString lehrer = klartext(seite("Lehrkraefte"));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Verständnisfragen")));
+    EXPECT_TRUE(
+        aufgaben.contains(QStringLiteral("Ist die Spiegelung einer Glasscheibe unter diesem Winkel also dunkel?")));
+    EXPECT_TRUE(lehrer.contains(QStringLiteral("Antworten auf die Verständnisfragen")));
+    const Anzeigen brewster_glas = anzeigen(563, 150);
+    EXPECT_TRUE(lehrer.contains(QString::fromStdString("sind es R = " + brewster_glas.R)));
+    EXPECT_FALSE(aufgaben.contains(QStringLiteral("Antworten")));
+
+    // Stokes at 45° into glass and back at β with 1 / 1.50.
+    const double a = Pi / 4, b = std::asin(std::sin(a) / 1.5);
+    const double r = (std::cos(a) - 1.5 * std::cos(b)) / (std::cos(a) + 1.5 * std::cos(b));
+    const double r_rueck = (std::cos(b) - std::cos(a) / 1.5) / (std::cos(b) + std::cos(a) / 1.5);
+    const double t = 2 * std::cos(a) / (std::cos(a) + 1.5 * std::cos(b));
+    const double t_rueck = 2 * std::cos(b) / (std::cos(b) + std::cos(a) / 1.5);
+    EXPECT_NEAR(r_rueck, -r, 1e-12);
+    EXPECT_NEAR(t * t_rueck, 1 - r * r, 1e-12);
+    const QString amplituden = klartext(seite("Amplituden"));
+    const std::string stokes = "r′⊥ = " + zahl(r_rueck, 4) + "; t⊥ · t′⊥ = " + zahl(t * t_rueck, 4) +
+                               " und 1 − r⊥2 = " + zahl(1 - r * r, 4);
+    EXPECT_TRUE(amplituden.contains(QString::fromStdString(stokes))) << stokes;
+    // A quarter-wave layer of 1.38 on 1.50: R = ((n_g − n_s²) / (n_g + n_s²))².
+    const double ar = std::pow((1.5 - 1.38 * 1.38) / (1.5 + 1.38 * 1.38), 2);
+    const std::string entspiegelt = "Reflexionsgrad von nur " + zahl(ar, 4) + " (" + zahl(ar * 100, 2) + " %)";
+    EXPECT_TRUE(amplituden.contains(QString::fromStdString(entspiegelt))) << entspiegelt;
+
+    // The sample data set: R⊥ and R∥ of glass to three decimals.
+    const QString versuche = klartext(seite("Versuche"));
+    std::string daten = "α R⊥ R∥";
+    for (int w : {10, 20, 30, 40, 50, 55, 60, 70, 80}) {
+        const double al = w * Pi / 180, be = std::asin(std::sin(al) / 1.5);
+        daten += " " + std::to_string(w) + ".0 ° " + zahl(std::pow(std::sin(al - be) / std::sin(al + be), 2), 3) + " " +
+                 zahl(std::pow(std::tan(al - be) / std::tan(al + be), 2), 3);
+    }
+    EXPECT_TRUE(versuche.contains(QString::fromStdString(daten))) << daten;
+    EXPECT_TRUE(versuche.contains(QStringLiteral("±1 ° im Winkel")));
+    EXPECT_TRUE(lehrer.contains(QStringLiteral("Versuch 8: Messen mit Laser und Glas")));
+
+    // Levels marked, a plan for each experiment, one page of formulas.
+    const QString inhalt = klartext(seite("Inhalt"));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("Woher die Fresnelschen Formeln kommen Vertiefung.")));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("Amplituden und Phasensprung Vertiefung.")));
+    for (const char* thema : {"Herleitung", "Amplituden"})
+        EXPECT_TRUE(klartext(seite(thema)).contains(QStringLiteral("Vertiefung: über den Grundkurs hinaus"))) << thema;
+    for (int v = 1; v <= 8; ++v)
+        EXPECT_TRUE(lehrer.contains(QStringLiteral("Unterrichtsplanung")) &&
+                    treffer(seite("Lehrkraefte"), QStringLiteral("<tr><td>(%1 )").arg(v)).size() == 1)
+            << v;
+    const QString formeln = klartext(seite("Formeln"));
+    for (const char* formel : {"tan αB = n", "sin αG = n", "r′ = −r", "d = λ1 / (2π κ)", "Δ = δ⊥ − δ∥"})
+        EXPECT_TRUE(formeln.contains(QString::fromUtf8(formel))) << formel;
 }
 
 // Every experiment is a sheet of prediction, observation and explanation,
@@ -678,7 +848,9 @@ TEST(Buch, Hefte_A4_mit_Seitenzahlen_und_Bildern)
 TEST(Buch, Arbeitsblaetter_und_Aufgaben_mit_Loesungen)
 {
     const QString versuche = klartext(seite("Versuche"));
-    for (int v = 1; v <= 5; ++v) {
+    const QString beobachtet = klartext(seite("Lehrkraefte"));
+    for (int v = 1; v <= 8; ++v) {
+        EXPECT_TRUE(beobachtet.contains(QStringLiteral("Versuch %1:").arg(v))) << v;
         const QString kopf = QStringLiteral("Versuch %1:").arg(v);
         const qsizetype anfang = versuche.indexOf(kopf);
         ASSERT_GE(anfang, 0) << v;

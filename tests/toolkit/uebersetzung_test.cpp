@@ -19,6 +19,8 @@
 
 namespace {
 
+QString abbrechen_knopf();
+
 // The first of the user's languages the program speaks; German for none, as
 // for C and POSIX, whose uiLanguages name no language of the program's.
 TEST(Uebersetzung, TheFirstLanguageTheProgramSpeaksElseGerman)
@@ -55,6 +57,8 @@ TEST(Uebersetzung, EnglishTextsAreFoundInTheBuildTreeAndGermanNeedsNone)
     sprache_anwenden(*qApp);
     EXPECT_EQ(uebersetzt("Ursache", "keine Berechtigung"), QStringLiteral("permission denied"));
     EXPECT_EQ(QCoreApplication::translate("Kurvenbild", "Grenzwinkel %1"), QStringLiteral("Critical angle %1"));
+    // Qt's own texts stay English with the program's English.
+    EXPECT_EQ(abbrechen_knopf(), QStringLiteral("Cancel"));
     sprache_einrichten(QStringLiteral("de"));
     EXPECT_EQ(aktuelle_sprache(), QStringLiteral("de"));
     EXPECT_EQ(uebersetzt("Ursache", "keine Berechtigung"), QStringLiteral("keine Berechtigung"));
