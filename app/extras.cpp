@@ -211,6 +211,9 @@ void THauptform::BildKopieren1Click(QObject*)
 {
     szene_zeichnen(*Hauptform, Modell.einstellung());
     QGuiApplication::clipboard()->setImage(Bildpuffer->Bild());
+    if (!browser_zwischenablage_offen())
+        Dialoge.fehler_melden(tr("Bild kopieren"), tr("Der Browser gibt seine Zwischenablage nur Seiten über https "
+                                                      "oder von diesem Rechner; das Bild bleibt in LUMIRAX."));
 }
 
 void THauptform::TabelleSpeichern1Click(QObject*)

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileDialog>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/val.h>
+#endif
+
 void browser_herunterladen(const QByteArray& inhalt, const QString& name)
 {
     if constexpr (Im_Browser) QFileDialog::saveFileContent(inhalt, name);
@@ -20,4 +24,16 @@ void browser_speichern(const QString& name, const std::function<void(const QStri
     geschrieben.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (geschrieben.open(QIODevice::ReadOnly)) browser_herunterladen(geschrieben.readAll(), name);
     geschrieben.remove();
+}
+
+bool browser_zwischenablage_offen()
+{
+#if defined(__EMSCRIPTEN__)
+    using emscripten::val;
+    const val ablage = val::global("navigator")["clipboard"];
+    return val::global("window")["isSecureContext"].as<bool>() && !ablage.isUndefined() &&
+           !ablage["write"].isUndefined() && !val::global("ClipboardItem").isUndefined();
+#else
+    return true;
+#endif
 }

@@ -18,6 +18,11 @@ inline constexpr bool Im_Browser = false;
 // decides where it goes). Only in the browser.
 void browser_herunterladen(const QByteArray& inhalt, const QString& name);
 
+// Whether the browser lets the page write a picture to its clipboard: only
+// over https or from this computer, and where it has the asynchronous
+// clipboard. Always on the desktop.
+bool browser_zwischenablage_offen();
+
 // The browser's "save as": the browser asks for the place itself, so
 // `schreiben` writes into a file of the program's in-memory file system, the
 // same way as into a file on a desktop's disk, and what it wrote is then

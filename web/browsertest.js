@@ -157,6 +157,27 @@ async function main() {
     bildfehler = Math.min(bildfehler, await unterschied(seite, png.inhalt, nachher, { x: 200, y: 200, w: 800, h: 600, dx: 0, dy }));
   pruefen(bildfehler === 0, "the saved picture equals the window's picture", `${bildfehler} pixels differ`);
 
+  // "Bild kopieren": from 127.0.0.1 the browser lets the page write its
+  // clipboard; what is there is the saved picture.
+  await kontext.grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(url).origin });
+  await seite.keyboard.press("Alt+x");
+  await warten(200);
+  await seite.keyboard.press("o");
+  await warten(1000);
+  const ablage = await seite.evaluate(async () => {
+    for (const eintrag of await navigator.clipboard.read())
+      if (eintrag.types.includes("image/png")) {
+        const bytes = new Uint8Array(await (await eintrag.getType("image/png")).arrayBuffer());
+        let text = "";
+        for (const b of bytes) text += String.fromCharCode(b);
+        return btoa(text);
+      }
+    return "";
+  });
+  const ablagefehler = ablage ? await unterschied(seite, Buffer.from(ablage, "base64"), png.inhalt) : -2;
+  pruefen(ablagefehler === 0, "Bild kopieren puts the picture on the browser's clipboard",
+    ablagefehler === -2 ? "no picture there" : `${ablagefehler} pixels differ`);
+
   // Further indices: each table is the window's readouts for all 901 angles.
   let gleich = 0;
   const indizes = [];
