@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "toolkit/windows_api.h"
 
 namespace {
 

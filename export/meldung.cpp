@@ -5,12 +5,8 @@
 
 #include <fcntl.h>
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
+#include "toolkit/windows_api.h"
 #include <io.h>
-#include <windows.h>
 
 #include <shellapi.h>
 

@@ -3,7 +3,9 @@
 # scripts/deps.sh run   what building and starting the programs needs;
 # scripts/deps.sh       everything, also for the tests, and the German locale
 #                       the number-format test runs under;
-# scripts/deps.sh web   what the browser build and its test need (scripts/web.sh).
+# scripts/deps.sh web   what the browser build and its test need (scripts/web.sh);
+# scripts/deps.sh windows       what the Windows build needs (scripts/windows.sh);
+# scripts/deps.sh windows-test  also what its test under Wine needs.
 # Needs root or a working sudo; without either it names what is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -11,7 +13,9 @@ case "${1:-test}" in
   run) listen=' run ' ;;
   test) listen=' run test ' ;;
   web) listen=' run web ' ;;
-  *) echo "usage: scripts/deps.sh [run|test|web]" >&2; exit 2 ;;
+  windows) listen=' run windows ' ;;
+  windows-test) listen=' run windows wine ' ;;
+  *) echo "usage: scripts/deps.sh [run|test|web|windows|windows-test]" >&2; exit 2 ;;
 esac
 wanted=()
 liste=

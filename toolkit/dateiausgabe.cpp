@@ -15,12 +15,8 @@
 #ifdef _WIN32
 #include <QRandomGenerator>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
+#include "toolkit/windows_api.h"
 #include <io.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <limits.h>

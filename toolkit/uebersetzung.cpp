@@ -10,6 +10,12 @@
 
 #include <memory>
 
+#ifdef _WIN32
+#include "toolkit/windows_api.h"
+
+#include <string>
+#endif
+
 namespace {
 
 const QString Deutsch = QStringLiteral("de");
@@ -88,7 +94,14 @@ namespace {
 QString programmordner()
 {
     if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
+#ifdef _WIN32
+    // Windows has no /proc; the system names the program's file itself.
+    std::wstring pfad(32768, L'\0');
+    const DWORD laenge = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+    return QFileInfo(QString::fromWCharArray(pfad.data(), static_cast<qsizetype>(laenge))).absolutePath();
+#else
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+#endif
 }
 
 } // namespace
