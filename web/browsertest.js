@@ -213,9 +213,34 @@ async function main() {
   await warten(1000);
   const buch = await seite.screenshot({ path: path.join(aus, "buch.png") });
   pruefen((await unterschied(seite, vorher, buch)) > 20000, "Theorie / Hilfe opens the book");
-  // The contents page's link "Arbeitsblätter (PDF)", where the book lays it
-  // out at this size: the worksheets as a download.
-  const heft = await herunterladen(seite, () => seite.mouse.click(970, 713));
+  // The contents page's link "Arbeitsblätter (PDF)", the first link (blue)
+  // below the book's second heading (purple), "Zum Ausdrucken": the
+  // worksheets as a download.
+  const stelle = await seite.evaluate(async (b64) => {
+    const bild = await createImageBitmap(await (await fetch("data:image/png;base64," + b64)).blob());
+    const c = new OffscreenCanvas(bild.width, bild.height);
+    const g = c.getContext("2d");
+    g.drawImage(bild, 0, 0);
+    const d = g.getImageData(0, 0, bild.width, bild.height).data;
+    const farbe = (x, y, r, gr, b) => { const i = 4 * (y * bild.width + x); return d[i] === r && d[i + 1] === gr && d[i + 2] === b; };
+    // A heading: rows with purple, none of them more than 8 rows apart.
+    let ueberschriften = 0;
+    let zuletzt = -100;
+    for (let y = 0; y < bild.height; y++) {
+      let lila = 0;
+      for (let x = 0; x < bild.width / 2; x++) if (farbe(x, y, 128, 0, 128)) lila++;
+      if (lila > 0) {
+        if (y - zuletzt > 8) ueberschriften++;
+        zuletzt = y;
+      }
+      if (ueberschriften === 2 && y - zuletzt > 2)
+        for (let x = 0; x < bild.width; x++) if (farbe(x, y, 0, 0, 255)) return { x: x + 8, y: y + 4 };
+    }
+    return null;
+  }, buch.toString("base64"));
+  console.log(`# worksheets link at ${JSON.stringify(stelle)}`);
+  const heft = stelle ? await herunterladen(seite, () => seite.mouse.click(stelle.x, stelle.y))
+    : { name: "(no link found)", inhalt: Buffer.alloc(0) };
   const heft_desktop = path.join(path.dirname(exportProgramm), "..", "help", "Hilfe0", "arbeitsblaetter.pdf");
   pruefen(heft.name === "arbeitsblaetter.pdf" && Buffer.compare(heft.inhalt, fs.readFileSync(heft_desktop)) === 0,
     "the worksheets' PDF is offered as a download, the desktop book's file", heft.name);
