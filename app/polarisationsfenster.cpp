@@ -491,27 +491,32 @@ void TPolarisationsfenster::anzeigen()
         bilder[b + 1] = {s, licht.unpolarisiert, phi};
     }
 
+    // One whole sentence for each case. Nothing is reflected only at index
+    // 1, where there is no total reflection; normal incidence never reflects
+    // totally.
     QString phasen;
     if (polarisation_.phase_senkrecht && polarisation_.phase_parallel) {
-        phasen = tr("Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3")
-                     .arg(phase(*polarisation_.phase_senkrecht), phase(*polarisation_.phase_parallel),
-                          phase(*polarisation_.phasendifferenz));
+        const QString werte[3] = {phase(*polarisation_.phase_senkrecht), phase(*polarisation_.phase_parallel),
+                                  phase(*polarisation_.phasendifferenz)};
+        if (a.totalreflexion && polarisation_.eindringtiefe)
+            phasen = tr("Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3; Totalreflexion, Eindringtiefe der "
+                        "evaneszenten Welle %4 λ₁ (Intensität: %5 λ₁; λ₁ Wellenlänge im ersten Stoff)")
+                         .arg(werte[0], werte[1], werte[2], text(zahl_formatieren(*polarisation_.eindringtiefe, 1, 3)),
+                              text(zahl_formatieren(*polarisation_.eindringtiefe / 2, 1, 3)));
+        else if (a.totalreflexion)
+            phasen = tr("Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3; Totalreflexion an der Sinusschwelle "
+                        "knapp vor dem Grenzwinkel, ohne abklingende Welle")
+                         .arg(werte[0], werte[1], werte[2]);
         // At normal incidence both directions are alike; the 180° come from
         // the reference directions alone.
-        if (modell_.winkel_position() == Winkelregler.Min)
-            phasen += tr(
-                " (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide "
-                "Schwingungsrichtungen werden gleich reflektiert)");
+        else if (modell_.winkel_position() == Winkelregler.Min)
+            phasen = tr("Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3 (bei senkrechtem Einfall nur eine Folge "
+                        "der Bezugsrichtungen: beide Schwingungsrichtungen werden gleich reflektiert)")
+                         .arg(werte[0], werte[1], werte[2]);
+        else
+            phasen = tr("Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3").arg(werte[0], werte[1], werte[2]);
     } else {
         phasen = tr("Nichts wird reflektiert: keine Phase.");
-    }
-    if (a.totalreflexion) {
-        phasen += polarisation_.eindringtiefe
-                      ? tr("; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 λ₁ (Intensität: %2 λ₁; λ₁ "
-                           "Wellenlänge im ersten Stoff)")
-                            .arg(text(zahl_formatieren(*polarisation_.eindringtiefe, 1, 3)),
-                                 text(zahl_formatieren(*polarisation_.eindringtiefe / 2, 1, 3)))
-                      : tr("; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle");
     }
     Phasen->setText(phasen);
     QString gesprochen = phasen;

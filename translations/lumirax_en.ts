@@ -894,20 +894,8 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
         <translation>Phases of reflection: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3</translation>
     </message>
     <message>
-        <source> (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide Schwingungsrichtungen werden gleich reflektiert)</source>
-        <translation> (at normal incidence only a consequence of the reference directions: both directions of vibration are reflected alike)</translation>
-    </message>
-    <message>
         <source>Nichts wird reflektiert: keine Phase.</source>
         <translation>Nothing is reflected: no phase.</translation>
-    </message>
-    <message>
-        <source>; Totalreflexion, Eindringtiefe der evaneszenten Welle %1 λ₁ (Intensität: %2 λ₁; λ₁ Wellenlänge im ersten Stoff)</source>
-        <translation>; total reflection, penetration depth of the evanescent wave %1 λ₁ (intensity: %2 λ₁; λ₁ wavelength in the first medium)</translation>
-    </message>
-    <message>
-        <source>; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle</source>
-        <translation>; total reflection at the sine threshold just before the critical angle, without a decaying wave</translation>
     </message>
     <message>
         <source>Phasendifferenz</source>
@@ -932,6 +920,18 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
     <message>
         <source>Rel. Brechzahl %1, Einfallswinkel %2. %3</source>
         <translation>Relative index %1, angle of incidence %2. %3</translation>
+    </message>
+    <message>
+        <source>Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3; Totalreflexion, Eindringtiefe der evaneszenten Welle %4 λ₁ (Intensität: %5 λ₁; λ₁ Wellenlänge im ersten Stoff)</source>
+        <translation>Phases of reflection: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3; total reflection, penetration depth of the evanescent wave %4 λ₁ (intensity: %5 λ₁; λ₁ wavelength in the first medium)</translation>
+    </message>
+    <message>
+        <source>Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3; Totalreflexion an der Sinusschwelle knapp vor dem Grenzwinkel, ohne abklingende Welle</source>
+        <translation>Phases of reflection: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3; total reflection at the sine threshold just before the critical angle, without a decaying wave</translation>
+    </message>
+    <message>
+        <source>Phasen der Reflexion: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3 (bei senkrechtem Einfall nur eine Folge der Bezugsrichtungen: beide Schwingungsrichtungen werden gleich reflektiert)</source>
+        <translation>Phases of reflection: δ⊥ = %1, δ∥ = %2, δ⊥ − δ∥ = %3 (at normal incidence only a consequence of the reference directions: both directions of vibration are reflected alike)</translation>
     </message>
 </context>
 <context>
