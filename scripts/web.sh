@@ -55,6 +55,10 @@ echo "Qt for WebAssembly: $qt_wasm"
 cmake --build "$root/build" --target lumirax_hilfe >/dev/null
 
 web=$root/build-web
+# A tree configured with another Qt (another cache, a new emscripten) starts anew.
+if [ -f "$web/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt_wasm/lib/cmake/Qt6" "$web/CMakeCache.txt"; then
+  rm -rf "$web/CMakeCache.txt" "$web/CMakeFiles"
+fi
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && zeit=$(git -C "$root" log -1 --format=%ct 2>/dev/null) && [ -n "$zeit" ]; then
   export SOURCE_DATE_EPOCH=$zeit
 fi

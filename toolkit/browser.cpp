@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/val.h>
@@ -35,5 +36,22 @@ bool browser_zwischenablage_offen()
            !ablage["write"].isUndefined() && !val::global("ClipboardItem").isUndefined();
 #else
     return true;
+#endif
+}
+
+void browser_buchdatei_anbieten(const QString& pfad)
+{
+#if defined(__EMSCRIPTEN__)
+    using emscripten::val;
+    const QString adresse = QDir(QStringLiteral("/share/lumirax/help")).relativeFilePath(pfad);
+    val dokument = val::global("document");
+    val verweis = dokument.call<val>("createElement", std::string("a"));
+    verweis.set("href", adresse.toStdString());
+    verweis.set("download", QFileInfo(pfad).fileName().toStdString());
+    dokument["body"].call<void>("appendChild", verweis);
+    verweis.call<void>("click");
+    dokument["body"].call<void>("removeChild", verweis);
+#else
+    Q_UNUSED(pfad);
 #endif
 }

@@ -18,6 +18,12 @@ inline constexpr bool Im_Browser = false;
 // decides where it goes). Only in the browser.
 void browser_herunterladen(const QByteArray& inhalt, const QString& name);
 
+// A file of the book in the program's file system (`pfad` below
+// /share/lumirax/help) that the site keeps beside the page instead (the
+// handouts, web/CMakeLists.txt): the browser fetches it from there as a
+// download. Only in the browser.
+void browser_buchdatei_anbieten(const QString& pfad);
+
 // Whether the browser lets the page write a picture to its clipboard: only
 // over https or from this computer, and where it has the asynchronous
 // clipboard. Always on the desktop.

@@ -294,19 +294,19 @@ void THilfefenster::verweis_folgen(const QUrl& ziel)
     }
     QUrl ohne_anker = url;
     ohne_anker.setFragment(QString());
+    const bool handout = !ohne_anker.toLocalFile().endsWith(QStringLiteral(".html"));
+    // A handout (PDF) is no page of the book: the desktop's viewer shows it;
+    // the browser fetches it from beside its page, where the site keeps it.
+    if (Im_Browser && handout) {
+        browser_buchdatei_anbieten(ohne_anker.toLocalFile());
+        return;
+    }
     if (!QFileInfo::exists(ohne_anker.toLocalFile())) {
         meldung(fehlt_thema(QFileInfo(ohne_anker.toLocalFile()).completeBaseName(), datei_));
         return;
     }
-    // A handout (PDF) is no page of the book: the desktop's viewer shows it;
-    // the browser gets it as a download.
-    if (!ohne_anker.toLocalFile().endsWith(QStringLiteral(".html"))) {
-        if constexpr (Im_Browser) {
-            QFile handout(ohne_anker.toLocalFile());
-            if (handout.open(QIODevice::ReadOnly)) browser_herunterladen(handout.readAll(), ohne_anker.fileName());
-        } else {
-            QDesktopServices::openUrl(ohne_anker);
-        }
+    if (handout) {
+        QDesktopServices::openUrl(ohne_anker);
         return;
     }
     if (const QString warum = seite_pruefen(ohne_anker.toLocalFile()); !warum.isEmpty()) {
