@@ -51,7 +51,11 @@ void THauptform::modell_zeigen()
     ScrollBar2->setPosition(Modell.brechzahl_position());
     // The picture comes before the readouts, so that while it is drawn they
     // still show the previous numbers.
-    szene_zeichnen(*Hauptform, Modell.einstellung());
+    szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
+    // A new view alone leaves the readouts as they stand.
+    const std::pair positionen{Modell.winkel_position(), Modell.brechzahl_position()};
+    if (positionen == gezeigte_positionen_) return;
+    gezeigte_positionen_ = positionen;
     anzeigen_beschriften(true);
     const QString brechzahl = QString::fromStdString(Modell.einstellung().texte.Text_Brechzahl);
     if (Panel3->Caption() != brechzahl) beschriften(Panel3, brechzahl.toStdString());
@@ -71,36 +75,39 @@ void THauptform::ScrollBar2Change(QObject*)
 }
 
 // The view buttons, one row each under the handler name the window's wiring
-// connects it to: a click makes the button's one step of the view (limits in
-// view/ansichtsschritte.h), then draws the picture alone again; the optics
-// and the readouts stay as they are.
+// connects it to: a click makes the button's one step of the model's view
+// (limits in view/ansichtsschritte.h) and sets it; the model's change draws
+// the picture alone again, the optics and the readouts stay as they are. A
+// press at a limit changes nothing and draws nothing.
 #define ANSICHTSKNOPF(Handler, Schritt)                                                                                \
     void THauptform::Handler(QObject*)                                                                                 \
     {                                                                                                                  \
+        TAnsicht ansicht = Modell.ansicht();                                                                           \
         Schritt;                                                                                                       \
-        szene_zeichnen(*Hauptform, Modell.einstellung());                                                              \
+        Modell.ansicht_setzen(ansicht);                                                                                \
     }
 
-ANSICHTSKNOPF(Button1Click, drehung_erhoehen(Drehung_x, Drehbereich_x))
-ANSICHTSKNOPF(Button2Click, drehung_verringern(Drehung_x, Drehbereich_x))
-ANSICHTSKNOPF(Button3Click, drehung_erhoehen(Drehung_y, Drehbereich_y))
-ANSICHTSKNOPF(Button4Click, drehung_verringern(Drehung_y, Drehbereich_y))
-ANSICHTSKNOPF(Button5Click, drehung_erhoehen(Drehung_z, Drehbereich_z))
-ANSICHTSKNOPF(Button6Click, drehung_verringern(Drehung_z, Drehbereich_z))
-ANSICHTSKNOPF(BitBtn9Click, verschieben(Verschiebung_y, +1))
-ANSICHTSKNOPF(BitBtn10Click, verschieben(Verschiebung_x, -1))
-ANSICHTSKNOPF(BitBtn11Click, verschieben(Verschiebung_x, +1))
-ANSICHTSKNOPF(BitBtn12Click, verschieben(Verschiebung_y, -1))
-ANSICHTSKNOPF(BitBtn1Click, groesse_erhoehen())
-ANSICHTSKNOPF(BitBtn2Click, groesse_verringern())
+ANSICHTSKNOPF(Button1Click, drehung_erhoehen(ansicht.Drehung_x, Drehbereich_x))
+ANSICHTSKNOPF(Button2Click, drehung_verringern(ansicht.Drehung_x, Drehbereich_x))
+ANSICHTSKNOPF(Button3Click, drehung_erhoehen(ansicht.Drehung_y, Drehbereich_y))
+ANSICHTSKNOPF(Button4Click, drehung_verringern(ansicht.Drehung_y, Drehbereich_y))
+ANSICHTSKNOPF(Button5Click, drehung_erhoehen(ansicht.Drehung_z, Drehbereich_z))
+ANSICHTSKNOPF(Button6Click, drehung_verringern(ansicht.Drehung_z, Drehbereich_z))
+ANSICHTSKNOPF(BitBtn9Click, verschieben(ansicht.Verschiebung_y, +1))
+ANSICHTSKNOPF(BitBtn10Click, verschieben(ansicht.Verschiebung_x, -1))
+ANSICHTSKNOPF(BitBtn11Click, verschieben(ansicht.Verschiebung_x, +1))
+ANSICHTSKNOPF(BitBtn12Click, verschieben(ansicht.Verschiebung_y, -1))
+ANSICHTSKNOPF(BitBtn1Click, groesse_erhoehen(ansicht))
+ANSICHTSKNOPF(BitBtn2Click, groesse_verringern(ansicht))
 
 #undef ANSICHTSKNOPF
 
 void THauptform::Neu1Click(QObject*)
 {
-    grundeinstellung();
-    // The view is back in any case; moved inputs redraw through the model.
-    if (!Modell.positionen_setzen(winkel_startposition(), brechzahl_startposition())) modell_zeigen();
+    // Reset shows everything again, the readouts too, even where nothing
+    // moved.
+    gezeigte_positionen_.reset();
+    if (!Modell.zuruecksetzen()) modell_zeigen();
 }
 
 void THauptform::Beenden1Click(QObject*)

@@ -201,16 +201,16 @@ void THauptform::bild_speichern(const QString& titel, const QString& datei)
     }
     // Drawn anew from the current state, as every paint draws it: the file
     // holds what the window shows.
-    szene_zeichnen(*Hauptform, Modell.einstellung());
-    if (!png_speichern(Bildpuffer->Bild(), datei, fehler))
+    szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
+    if (!png_speichern(Grafik.Bildpuffer->Bild(), datei, fehler))
         Dialoge.fehler_melden(titel, tr("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
                                          .arg(QFileInfo(datei).absoluteFilePath(), fehler));
 }
 
 void THauptform::BildKopieren1Click(QObject*)
 {
-    szene_zeichnen(*Hauptform, Modell.einstellung());
-    QGuiApplication::clipboard()->setImage(Bildpuffer->Bild());
+    szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
+    QGuiApplication::clipboard()->setImage(Grafik.Bildpuffer->Bild());
     if (!browser_zwischenablage_offen())
         Dialoge.fehler_melden(tr("Bild kopieren"), tr("Der Browser gibt seine Zwischenablage nur Seiten über https "
                                                       "oder von diesem Rechner; das Bild bleibt in LUMIRAX."));

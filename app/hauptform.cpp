@@ -24,13 +24,12 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-
-THauptform* Hauptform = nullptr;
 
 // The glyphs live in a static library, whose resources must be named once.
 static void glyphen_laden()
@@ -68,8 +67,6 @@ void schriftfarbe(QWidget* w, QRgb farbe)
 
 THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
 {
-    // Everything FormCreate calls may already use Hauptform.
-    Hauptform = this;
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QStringLiteral("LUMIRAX"));
 
@@ -100,10 +97,7 @@ THauptform::THauptform(THilfe& hilfe, TMassquelle masse) : hilfe_(hilfe)
     FormCreate(this);
 }
 
-THauptform::~THauptform()
-{
-    if (Hauptform == this) Hauptform = nullptr;
-}
+THauptform::~THauptform() = default;
 
 int THauptform::Width() const
 {
@@ -475,17 +469,24 @@ void THauptform::kleinen_schirm_einrichten()
 
 void THauptform::FormCreate(QObject*)
 {
-    grafik_vorbereiten(*Hauptform);
+    TAnsicht ansicht;
+    grafik_vorbereiten(*this, Grafik, ansicht);
+    {
+        // Nothing is shown yet: the first paint draws the picture.
+        const QSignalBlocker still(Modell);
+        Modell.ansicht_setzen(ansicht);
+    }
     hilfe_.HelpFile = "Hilfe0.hlp";
     Winkel_Einstellfeld->move(ClientWidth() - Winkel_Einstellfeld->width() - 8, 0);
     Reflexionsvermoegen->move(Winkel_Einstellfeld->x() - Reflexionsvermoegen->width(), 0);
     // Written before the window is shown: nothing to repaint yet.
     anzeigen_beschriften(false);
     Panel3->setCaption(text(Modell.einstellung().texte.Text_Brechzahl));
+    gezeigte_positionen_ = std::pair{Modell.winkel_position(), Modell.brechzahl_position()};
     bild_beschreiben();
 }
 
 void THauptform::FormPaint(QObject*)
 {
-    szene_zeichnen(*Hauptform, Modell.einstellung());
+    szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
 }

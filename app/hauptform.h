@@ -8,11 +8,14 @@
 #include "toolkit/fenster.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/skalierung.h"
+#include "view/projektion.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -30,7 +33,7 @@ class TZeichenflaeche;
 class THauptform : public QMainWindow, public TFensterflaeche {
     Q_OBJECT
 public:
-    // Sets Hauptform, builds every component, and runs FormCreate with the
+    // Builds every component, and runs FormCreate with the
     // sizes of the maximized window from `masse`. The window stays hidden.
     THauptform(THilfe& hilfe, TMassquelle masse = bildschirm_masse);
     ~THauptform() override;
@@ -119,10 +122,15 @@ public:
     TPanel* Panel9;
     TPanel* Panel8;
 
-    // What this window and the Extras windows show; the scrollbars set it.
+    // What this window and the Extras windows show; the scrollbars and the
+    // view buttons set it.
     TModell Modell;
+    // This window's picture: drawn here under the model's view, then copied
+    // into the client area.
+    TGrafik Grafik;
 
-    // Follows the model: the scrollbars, the picture, then the readouts.
+    // Follows the model: the scrollbars, the picture, then the readouts
+    // where the inputs moved.
     void modell_zeigen();
 
     void FormCreate(QObject* Sender);
@@ -221,6 +229,6 @@ private:
     TFenstermasse erzeugung_;
     bool gezeigt_ = false;
     QFont fensterschrift_;
+    // The positions whose readouts the panels show.
+    std::optional<std::pair<int, int>> gezeigte_positionen_;
 };
-
-extern THauptform* Hauptform;

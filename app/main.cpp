@@ -48,10 +48,9 @@ int main(int argc, char** argv)
 
     THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
     THilfe hilfe(hilfefenster);
-    new THauptform(hilfe);
-    hilfefenster.besitzer_setzen(Hauptform);
-    Hauptform->show();
+    THauptform hauptform(hilfe);
+    hilfefenster.besitzer_setzen(&hauptform);
+    hauptform.show();
     int ergebnis = Application.exec();
-    delete Hauptform;
     return ergebnis;
 }

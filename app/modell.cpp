@@ -10,16 +10,27 @@ TModell::TModell()
 {
 }
 
-bool TModell::positionen_setzen(int winkel_position, int brechzahl_position)
+bool TModell::setzen(int winkel_position, int brechzahl_position, const TAnsicht& ansicht)
 {
     winkel_position = std::clamp(winkel_position, Winkelregler.Min, Winkelregler.Max);
     brechzahl_position = std::clamp(brechzahl_position, Brechzahlregler.Min, Brechzahlregler.Max);
-    if (winkel_position == winkel_position_ && brechzahl_position == brechzahl_position_) return false;
-    winkel_position_ = winkel_position;
-    brechzahl_position_ = brechzahl_position;
-    einstellung_ = einstellung_berechnen(eingaben_aus_positionen(winkel_position_, brechzahl_position_));
+    const bool eingaben_neu = winkel_position != winkel_position_ || brechzahl_position != brechzahl_position_;
+    if (!eingaben_neu && ansicht == ansicht_) return false;
+    if (eingaben_neu) {
+        winkel_position_ = winkel_position;
+        brechzahl_position_ = brechzahl_position;
+        einstellung_ = einstellung_berechnen(eingaben_aus_positionen(winkel_position_, brechzahl_position_));
+    }
+    ansicht_ = ansicht;
     emit geaendert();
     return true;
+}
+
+bool TModell::zuruecksetzen()
+{
+    TAnsicht ansicht = ansicht_;
+    grundeinstellung(ansicht);
+    return setzen(winkel_startposition(), brechzahl_startposition(), ansicht);
 }
 
 bool TModell::winkeltaste(const QKeyEvent& taste)

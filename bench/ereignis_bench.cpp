@@ -93,8 +93,8 @@ void ereignis_messen(benchmark::State& state, bool mit_kurven, bool pool_belegt 
     // changes whenever a step has reached an end of that band.
     Qt::Key taste = Qt::Key_Down;
     const int vorher = fenster.form->Zeichenflaeche->gezeichnete_bilder();
-    const QSize bildgroesse(Bildpuffer->Width(), Bildpuffer->Height());
-    TZeichenprotokoll letzter = Bildpuffer->Canvas().Protokoll();
+    const QSize bildgroesse(fenster.form->Grafik.Bildpuffer->Width(), fenster.form->Grafik.Bildpuffer->Height());
+    TZeichenprotokoll letzter = fenster.form->Grafik.Bildpuffer->Canvas().Protokoll();
     double anteile = 0;
     std::unique_ptr<TBelegterPool> belegt;
     if (pool_belegt) belegt = std::make_unique<TBelegterPool>();
@@ -111,8 +111,8 @@ void ereignis_messen(benchmark::State& state, bool mit_kurven, bool pool_belegt 
         // The readouts are painted with the next update of the window.
         abgleichen();
         state.PauseTiming();
-        anteile += geaenderter_anteil(letzter, Bildpuffer->Canvas().Protokoll(), bildgroesse);
-        letzter = Bildpuffer->Canvas().Protokoll();
+        anteile += geaenderter_anteil(letzter, fenster.form->Grafik.Bildpuffer->Canvas().Protokoll(), bildgroesse);
+        letzter = fenster.form->Grafik.Bildpuffer->Canvas().Protokoll();
         state.ResumeTiming();
     }
     belegt.reset();

@@ -11,10 +11,11 @@ namespace {
 void projizieren(benchmark::State& state)
 {
     TErsatzfenster fenster(1936, 1096);
-    ablauf_starten(fenster);
+    TAblauf ablauf;
+    ablauf_starten(fenster, ablauf);
     double x = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(punkt_projizieren(x, 2.5, -4));
+        benchmark::DoNotOptimize(punkt_projizieren(ablauf.ansicht, ablauf.grafik, x, 2.5, -4));
         x += 1e-3;
     }
 }
@@ -23,9 +24,11 @@ BENCHMARK(projizieren);
 void resultierende(benchmark::State& state)
 {
     TErsatzfenster fenster(1936, 1096);
-    ablauf_starten(fenster);
+    TAblauf ablauf;
+    ablauf_starten(fenster, ablauf);
+    const TZeichnung zeichnung{ablauf.grafik.Bildpuffer->Canvas(), ablauf.grafik, ablauf.ansicht};
     for (auto _ : state) {
-        resultierende_zeichnen({-2, 2, 0}, {0.9, 0.9, 0}, {0, 0, -1.3}, {1, 1, 0}, {0, 0, -1});
+        resultierende_zeichnen(zeichnung, {-2, 2, 0}, {0.9, 0.9, 0}, {0, 0, -1.3}, {1, 1, 0}, {0, 0, -1});
     }
 }
 BENCHMARK(resultierende);

@@ -24,19 +24,20 @@
 namespace {
 
 // A maximized window of that outer size, started as the program starts.
-std::unique_ptr<TErsatzfenster> fenster_vorbereiten(int breite, int hoehe)
+std::unique_ptr<TErsatzfenster> fenster_vorbereiten(int breite, int hoehe, TAblauf& ablauf)
 {
     auto fenster = std::make_unique<TErsatzfenster>(breite, hoehe);
-    ablauf_starten(*fenster);
+    ablauf_starten(*fenster, ablauf);
     return fenster;
 }
 
 void Durchgang(benchmark::State& state)
 {
-    auto fenster = fenster_vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    TAblauf ablauf;
+    auto fenster = fenster_vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), ablauf);
     int schritt = 0;
     for (auto _ : state) {
-        neu_berechnen(fenster.get(), eingaben_aus_positionen(450 + (schritt++ & 1), brechzahl_startposition()));
+        neu_berechnen(fenster.get(), ablauf, eingaben_aus_positionen(450 + (schritt++ & 1), brechzahl_startposition()));
         benchmark::DoNotOptimize(fenster->Client().constBits());
     }
 }

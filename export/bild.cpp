@@ -145,10 +145,10 @@ TBefehl befehl_fuer(Auftrag& auftrag)
 }
 
 // The size buttons' steps, each clamped as the button clamps it.
-void zoom_anwenden(long schritte)
+void zoom_anwenden(TAnsicht& ansicht, long schritte)
 {
-    for (long i = 0; i < schritte; ++i) groesse_erhoehen();
-    for (long i = 0; i > schritte; --i) groesse_verringern();
+    for (long i = 0; i < schritte; ++i) groesse_erhoehen(ansicht);
+    for (long i = 0; i > schritte; --i) groesse_verringern(ansicht);
 }
 
 } // namespace
@@ -172,22 +172,24 @@ int bild_ausgeben(int argc, char** argv)
 
     // The program's own start, then the controls set as the user would.
     TErsatzfenster fenster(breite, hoehe);
-    ablauf_starten(fenster);
+    TAblauf ablauf;
+    ablauf_starten(fenster, ablauf);
     const TEingaben eingaben = eingaben_aus_positionen(auftrag.winkel_position, auftrag.brechzahl_position);
+    TAnsicht& ansicht = ablauf.ansicht;
     if (auftrag.drehung) {
-        Drehung_x = static_cast<std::int16_t>((*auftrag.drehung)[0]);
-        Drehung_y = static_cast<std::int16_t>((*auftrag.drehung)[1]);
-        Drehung_z = static_cast<std::int16_t>((*auftrag.drehung)[2]);
+        ansicht.Drehung_x = static_cast<std::int16_t>((*auftrag.drehung)[0]);
+        ansicht.Drehung_y = static_cast<std::int16_t>((*auftrag.drehung)[1]);
+        ansicht.Drehung_z = static_cast<std::int16_t>((*auftrag.drehung)[2]);
     }
     if (auftrag.verschiebung) {
-        Verschiebung_x = static_cast<double>((*auftrag.verschiebung)[0]);
-        Verschiebung_y = static_cast<double>((*auftrag.verschiebung)[1]);
+        ansicht.Verschiebung_x = static_cast<double>((*auftrag.verschiebung)[0]);
+        ansicht.Verschiebung_y = static_cast<double>((*auftrag.verschiebung)[1]);
     }
-    zoom_anwenden(auftrag.zoom);
-    neu_berechnen(&fenster, eingaben);
+    zoom_anwenden(ansicht, auftrag.zoom);
+    neu_berechnen(&fenster, ablauf, eingaben);
 
     int fehler = 0;
-    if (!png_speichern(Bildpuffer->Bild(), datei, Oeffnen::wartend, fehler)) {
+    if (!png_speichern(ablauf.grafik.Bildpuffer->Bild(), datei, Oeffnen::wartend, fehler)) {
         melden(befehl.programm, schreibfehler(auftrag.datei, fehler));
         return 1;
     }

@@ -403,10 +403,11 @@ const TDrehbereich& drehbereich(const std::string& achse)
 
 std::int16_t drehung_vorgabe(const std::string& achse)
 {
-    grundeinstellung();
-    if (achse == "x") return Drehung_x;
-    if (achse == "y") return Drehung_y;
-    if (achse == "z") return Drehung_z;
+    TAnsicht ansicht;
+    grundeinstellung(ansicht);
+    if (achse == "x") return ansicht.Drehung_x;
+    if (achse == "y") return ansicht.Drehung_y;
+    if (achse == "z") return ansicht.Drehung_z;
     throw Fehler("no axis '" + achse + "'");
 }
 

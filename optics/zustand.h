@@ -1,5 +1,5 @@
 // The optics' constants, the two optics inputs as a value, and the view of
-// the 3D picture.
+// the 3D picture as a value.
 #pragma once
 
 #include <cstdint>
@@ -34,16 +34,23 @@ struct TEingaben {
     double Brechzahl_2;
 };
 
-// View of the 3D picture.
-extern std::int16_t Drehung_x;
-extern std::int16_t Drehung_y;
-extern std::int16_t Drehung_z;
-extern double Groesse;
-extern double Groesse_Basis;
-extern double Verschiebung_x;
-extern double Verschiebung_y;
-extern double Verschiebung_z;
-extern double Betrachterabstand;
+// View of the 3D picture: the window's is in its model (app/modell.h), the
+// export and the tests hold their own. Groesse_Basis follows the window's
+// width (grafik_vorbereiten, view/projektion.h); the view buttons move the
+// rest (view/ansichtsschritte.h).
+struct TAnsicht {
+    std::int16_t Drehung_x = 0;
+    std::int16_t Drehung_y = 0;
+    std::int16_t Drehung_z = 0;
+    double Groesse = 0;
+    double Groesse_Basis = 0;
+    double Verschiebung_x = 0;
+    double Verschiebung_y = 0;
+    double Verschiebung_z = 0;
+    double Betrachterabstand = 0;
+
+    bool operator==(const TAnsicht&) const = default;
+};
 
 // The default view that grundeinstellung sets; texts that name the defaults
 // read them here, without changing the view.
@@ -53,9 +60,9 @@ inline constexpr std::int16_t Drehung_z_Vorgabe = -10;
 inline constexpr double Verschiebung_x_Vorgabe = 0;
 inline constexpr double Verschiebung_y_Vorgabe = -50;
 
-// The view back to the defaults (the inputs' defaults are starteingaben in
-// optics/anzeige.h). Recomputes nothing: the caller draws afterwards.
-void grundeinstellung();
+// The view back to the defaults, keeping its Groesse_Basis (the inputs'
+// defaults are starteingaben in optics/anzeige.h).
+void grundeinstellung(TAnsicht& ansicht);
 
 // Degrees to radians and back, multiplying first or dividing first as the
 // readouts always have. An angle control position becomes radians through

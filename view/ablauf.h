@@ -3,13 +3,23 @@
 #pragma once
 
 #include "optics/anzeige.h"
+#include "view/projektion.h"
 
 class TFensterflaeche;
 
-// The view prepared for a window surface other than the main window, as the
-// main window's creation prepares it for itself; returns the start inputs.
-TEingaben ablauf_starten(TFensterflaeche& Form);
+// What a picture drawn outside the main window keeps: its bitmap and its
+// view, as the main window keeps its own (the view in its model).
+struct TAblauf {
+    TGrafik grafik;
+    TAnsicht ansicht;
+};
+
+// The bitmap and the view prepared for a window surface other than the main
+// window, as the main window's creation prepares its own; returns the start
+// inputs.
+TEingaben ablauf_starten(TFensterflaeche& Form, TAblauf& ablauf);
 
 // What follows every change of an optics input: the optics from the inputs,
-// the picture drawn onto Form (none without a Form), and the readout texts.
-TEinstellung neu_berechnen(TFensterflaeche* Form, const TEingaben& eingaben);
+// the picture drawn onto Form under the ablauf's view (none without a Form),
+// and the readout texts.
+TEinstellung neu_berechnen(TFensterflaeche* Form, const TAblauf& ablauf, const TEingaben& eingaben);

@@ -19,16 +19,18 @@ void verschieben(double& verschiebung, int richtung)
     verschiebung = verschiebung + richtung * Ansichtsschritt;
 }
 
-void groesse_erhoehen()
+void groesse_erhoehen(TAnsicht& ansicht)
 {
+    double& Groesse = ansicht.Groesse;
     Groesse = Groesse + Ansichtsschritt;
-    if (Groesse >= Groesse_Basis + Vergroesserungen * Ansichtsschritt)
-        Groesse = Groesse_Basis + Vergroesserungen * Ansichtsschritt;
+    if (Groesse >= ansicht.Groesse_Basis + Vergroesserungen * Ansichtsschritt)
+        Groesse = ansicht.Groesse_Basis + Vergroesserungen * Ansichtsschritt;
 }
 
-void groesse_verringern()
+void groesse_verringern(TAnsicht& ansicht)
 {
+    double& Groesse = ansicht.Groesse;
     Groesse = Groesse - Ansichtsschritt;
-    if (Groesse <= Groesse_Basis - Verkleinerungen * Ansichtsschritt)
-        Groesse = Groesse_Basis - Verkleinerungen * Ansichtsschritt;
+    if (Groesse <= ansicht.Groesse_Basis - Verkleinerungen * Ansichtsschritt)
+        Groesse = ansicht.Groesse_Basis - Verkleinerungen * Ansichtsschritt;
 }

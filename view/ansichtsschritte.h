@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct TAnsicht;
+
 inline constexpr int Ansichtsschritt = 5;
 
 // Limits of one rotation, whole degrees.
@@ -30,6 +32,6 @@ void drehung_verringern(std::int16_t& drehung, const TDrehbereich& bereich);
 // One step of a shift; `richtung` is +1 or −1.
 void verschieben(double& verschiebung, int richtung);
 
-// One step of the scale, clamped.
-void groesse_erhoehen();
-void groesse_verringern();
+// One step of the scale, clamped around the view's Groesse_Basis.
+void groesse_erhoehen(TAnsicht& ansicht);
+void groesse_verringern(TAnsicht& ansicht);

@@ -14,45 +14,45 @@ double laenge(const TVektor& v)
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
-void strich(const TVektor& a, const TVektor& b)
+void strich(const TZeichnung& z, const TVektor& a, const TVektor& b)
 {
-    linie_zeichnen(a.x, a.y, a.z, b.x, b.y, b.z);
+    linie_zeichnen(z, a.x, a.y, a.z, b.x, b.y, b.z);
 }
 
 // Shaft P→T and the two head strokes T→T+s·H1, T→T+s·H2.
-void pfeil_mit_kopf(const TVektor& P, const TVektor& T, double s, const TVektor& H1, const TVektor& H2)
+void pfeil_mit_kopf(const TZeichnung& z, const TVektor& P, const TVektor& T, double s, const TVektor& H1,
+                    const TVektor& H2)
 {
     const TVektor E1 = vektor_addieren(T, vektor_skalieren(s, H1));
     const TVektor E2 = vektor_addieren(T, vektor_skalieren(s, H2));
-    strich(P, T);
-    strich(T, E1);
-    strich(T, E2);
+    strich(z, P, T);
+    strich(z, T, E1);
+    strich(z, T, E2);
 }
 
 } // namespace
 
-void linie_zeichnen(double x1, double y1, double z1, double x2, double y2, double z2)
+void linie_zeichnen(const TZeichnung& z, double x1, double y1, double z1, double x2, double y2, double z2)
 {
     bool vor_auge_1 = false;
     bool vor_auge_2 = false;
-    const TPoint S1 = punkt_projizieren(x1, y1, z1, vor_auge_1);
-    const TPoint S2 = punkt_projizieren(x2, y2, z2, vor_auge_2);
+    const TPoint S1 = punkt_projizieren(z.ansicht, z.grafik, x1, y1, z1, vor_auge_1);
+    const TPoint S2 = punkt_projizieren(z.ansicht, z.grafik, x2, y2, z2, vor_auge_2);
     // Past the eye the perspective turns the picture inside out; such a
     // segment has no sensible image.
     const bool zeichnen = vor_auge_1 && vor_auge_2;
     strich_melden({x1, y1, z1}, {x2, y2, z2}, S1, S2, zeichnen);
     if (zeichnen) {
-        TCanvas& canvas = Bildpuffer->Canvas();
-        canvas.MoveTo(S1.X, S1.Y);
-        canvas.LineTo(S2.X, S2.Y);
+        z.canvas.MoveTo(S1.X, S1.Y);
+        z.canvas.LineTo(S2.X, S2.Y);
     }
 }
 
-void pfeil_zeichnen(double x1, double y1, double z1, double x2, double y2, double z2)
+void pfeil_zeichnen(const TZeichnung& z, double x1, double y1, double z1, double x2, double y2, double z2)
 {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    linie_zeichnen(x1, y1, z1, x2, y2, z2);
+    linie_zeichnen(z, x1, y1, z1, x2, y2, z2);
     if (dx == 0 && dy == 0) {
         return;
     }
@@ -68,11 +68,11 @@ void pfeil_zeichnen(double x1, double y1, double z1, double x2, double y2, doubl
     }
 
     const double L = Pfeilspitze_Laenge;
-    linie_zeichnen(x2, y2, z2, x2 - L * std::cos(phi + 0.2), y2 - L * std::sin(phi + 0.2), z2);
-    linie_zeichnen(x2, y2, z2, x2 - L * std::cos(phi - 0.2), y2 - L * std::sin(phi - 0.2), z2);
+    linie_zeichnen(z, x2, y2, z2, x2 - L * std::cos(phi + 0.2), y2 - L * std::sin(phi + 0.2), z2);
+    linie_zeichnen(z, x2, y2, z2, x2 - L * std::cos(phi - 0.2), y2 - L * std::sin(phi - 0.2), z2);
 }
 
-void vektor_zeichnen(const TVektor& P, const TVektor& V, const TVektor& W)
+void vektor_zeichnen(const TZeichnung& z, const TVektor& P, const TVektor& V, const TVektor& W)
 {
     const double betrag_W = laenge(W);
     const double betrag_V = laenge(V);
@@ -81,7 +81,7 @@ void vektor_zeichnen(const TVektor& P, const TVektor& V, const TVektor& W)
         return;
     }
     if (betrag_W == 0) {
-        strich(P, T);
+        strich(z, P, T);
         return;
     }
 
@@ -96,11 +96,11 @@ void vektor_zeichnen(const TVektor& P, const TVektor& V, const TVektor& W)
     if (betrag_V < s) {
         s = betrag_V;
     }
-    pfeil_mit_kopf(P, T, s, H1, H2);
+    pfeil_mit_kopf(z, P, T, s, H1, H2);
 }
 
-void resultierende_zeichnen(const TVektor& A, const TVektor& U, const TVektor& V, const TVektor& W_U,
-                            const TVektor& W_V)
+void resultierende_zeichnen(const TZeichnung& z, const TVektor& A, const TVektor& U, const TVektor& V,
+                            const TVektor& W_U, const TVektor& W_V)
 {
     const double betrag_U = laenge(U);
     const double betrag_V = laenge(V);
@@ -111,11 +111,11 @@ void resultierende_zeichnen(const TVektor& A, const TVektor& U, const TVektor& V
     // A vanishing component leaves the other as the resultant, with its
     // head spread along where the vanishing one would point.
     if (betrag_U < 0.02) {
-        vektor_zeichnen(A, V, W_U);
+        vektor_zeichnen(z, A, V, W_U);
         return;
     }
     if (betrag_V < 0.02) {
-        vektor_zeichnen(A, U, W_V);
+        vektor_zeichnen(z, A, U, W_V);
         return;
     }
     if (betrag_S == 0) {
@@ -135,5 +135,5 @@ void resultierende_zeichnen(const TVektor& A, const TVektor& U, const TVektor& V
     if (betrag_S < s) {
         s = betrag_S;
     }
-    pfeil_mit_kopf(A, T, s, H1, H2);
+    pfeil_mit_kopf(z, A, T, s, H1, H2);
 }

@@ -26,10 +26,10 @@ TVektor minus(const TVektor& a, const TVektor& b)
 
 // Screen point of a corner; `alle_vor_auge` drops to false for a corner that
 // is not in front of the eye, and the figure is then left out whole.
-TPoint projiziert(const TVektor& p, bool& alle_vor_auge)
+TPoint projiziert(const TZeichnung& z, const TVektor& p, bool& alle_vor_auge)
 {
     bool vor_auge = true;
-    const TPoint s = punkt_projizieren(p.x, p.y, p.z, vor_auge);
+    const TPoint s = punkt_projizieren(z.ansicht, z.grafik, p.x, p.y, p.z, vor_auge);
     alle_vor_auge = alle_vor_auge && vor_auge;
     return s;
 }
@@ -43,31 +43,31 @@ void rahmen_setzen(TPoint (&Rahmenpunkte)[5], TPoint p1, TPoint p2, TPoint p3, T
     Rahmenpunkte[4] = p5;
 }
 
-void viereck_fuellen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4)
+void viereck_fuellen(const TZeichnung& z, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4)
 {
     bool vor_auge = true;
-    const TPoint Eckpunkte[4] = {projiziert(p1, vor_auge), projiziert(p2, vor_auge), projiziert(p3, vor_auge),
-                                 projiziert(p4, vor_auge)};
+    const TPoint Eckpunkte[4] = {projiziert(z, p1, vor_auge), projiziert(z, p2, vor_auge), projiziert(z, p3, vor_auge),
+                                 projiziert(z, p4, vor_auge)};
     const TVektor ecken[4] = {p1, p2, p3, p4};
     figur_melden(true, ecken, Eckpunkte, 4, vor_auge);
     if (vor_auge) {
-        canvas.Polygon(Eckpunkte, 4);
+        z.canvas.Polygon(Eckpunkte, 4);
     }
 }
 
-void umriss_zeichnen(TCanvas& canvas, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4)
+void umriss_zeichnen(const TZeichnung& z, const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4)
 {
     bool vor_auge = true;
     TPoint Rahmenpunkte[5];
-    const TPoint erster = projiziert(p1, vor_auge);
-    const TPoint zweiter = projiziert(p2, vor_auge);
-    const TPoint dritter = projiziert(p3, vor_auge);
-    const TPoint vierter = projiziert(p4, vor_auge);
+    const TPoint erster = projiziert(z, p1, vor_auge);
+    const TPoint zweiter = projiziert(z, p2, vor_auge);
+    const TPoint dritter = projiziert(z, p3, vor_auge);
+    const TPoint vierter = projiziert(z, p4, vor_auge);
     rahmen_setzen(Rahmenpunkte, erster, zweiter, dritter, vierter, erster);
     const TVektor ecken[5] = {p1, p2, p3, p4, p1};
     figur_melden(false, ecken, Rahmenpunkte, 5, vor_auge);
     if (vor_auge) {
-        Polyline(canvas.Handle(), Rahmenpunkte, 5);
+        Polyline(z.canvas.Handle(), Rahmenpunkte, 5);
     }
 }
 
@@ -84,22 +84,22 @@ struct TWellenfront {
     TVektor zweite_seite() const { return q_vorwaerts ? minus(A, Q) : vektor_addieren(A, Q); }
 };
 
-void hintere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f)
+void hintere_haelfte_zeichnen(const TZeichnung& z, const TWellenfront& f)
 {
     const TVektor a = f.A;
     const TVektor s1 = f.erste_seite();
     const TVektor s2 = f.zweite_seite();
-    umriss_zeichnen(canvas, s1, a, minus(a, f.D), minus(s1, f.D));
-    umriss_zeichnen(canvas, a, s2, minus(s2, f.D), minus(a, f.D));
+    umriss_zeichnen(z, s1, a, minus(a, f.D), minus(s1, f.D));
+    umriss_zeichnen(z, a, s2, minus(s2, f.D), minus(a, f.D));
 }
 
-void vordere_haelfte_zeichnen(TCanvas& canvas, const TWellenfront& f)
+void vordere_haelfte_zeichnen(const TZeichnung& z, const TWellenfront& f)
 {
     const TVektor a = f.A;
     const TVektor s1 = f.erste_seite();
     const TVektor s2 = f.zweite_seite();
-    viereck_fuellen(canvas, s1, a, vektor_addieren(a, f.D), vektor_addieren(s1, f.D));
-    viereck_fuellen(canvas, a, s2, vektor_addieren(s2, f.D), vektor_addieren(a, f.D));
+    viereck_fuellen(z, s1, a, vektor_addieren(a, f.D), vektor_addieren(s1, f.D));
+    viereck_fuellen(z, a, s2, vektor_addieren(s2, f.D), vektor_addieren(a, f.D));
 }
 
 // A point of the incident square given as u × Einfall_quer + w × D from its
@@ -110,9 +110,9 @@ TVektor im_einfallsquadrat(const TVektor& Einfall_Ansatz, const TVektor& Einfall
     return vektor_addieren(vektor_addieren(Einfall_Ansatz, vektor_skalieren(u, Einfall_quer)), vektor_skalieren(w, D));
 }
 
-void strich(const TVektor& a, const TVektor& b)
+void strich(const TZeichnung& z, const TVektor& a, const TVektor& b)
 {
-    linie_zeichnen(a.x, a.y, a.z, b.x, b.y, b.z);
+    linie_zeichnen(z, a.x, a.y, a.z, b.x, b.y, b.z);
 }
 
 // What a pass derives from the state before it draws: the three wave-front
@@ -139,9 +139,9 @@ struct TAusgehendeWelle {
     double faktor_senkrecht;
 };
 
-void bild_leeren(TCanvas& canvas)
+void bild_leeren(const TZeichnung& z)
 {
-    PatBlt(canvas.Handle(), 0, 0, Bildpuffer->Width(), Bildpuffer->Height(), WHITENESS);
+    PatBlt(z.canvas.Handle(), 0, 0, z.grafik.Bildpuffer->Width(), z.grafik.Bildpuffer->Height(), WHITENESS);
 }
 
 // The ray extents and the squares from them, the factors in the order they
@@ -172,8 +172,9 @@ TWellen wellen_berechnen(double Einfallswinkel, const TOptik& optik)
 }
 
 // The block of the second medium: solid when denser, hatched otherwise.
-void block_zeichnen(TCanvas& canvas, const TOptik& optik)
+void block_zeichnen(const TZeichnung& z, const TOptik& optik)
 {
+    TCanvas& canvas = z.canvas;
     const double BHL = Block_halbe_Laenge;
     const double BT = Block_Tiefe;
     const double BHB = Block_halbe_Breite;
@@ -183,128 +184,134 @@ void block_zeichnen(TCanvas& canvas, const TOptik& optik)
     if (optik.rel_Brechzahl <= 1.0) {
         canvas.Brush.Style = bsDiagCross;
     }
-    viereck_fuellen(canvas, {BHL, 0, -BHB}, {BHL, 0, BHB}, {BHL, -BT, BHB}, {BHL, -BT, -BHB});
-    viereck_fuellen(canvas, {-BHL, 0, BHB}, {BHL, 0, BHB}, {BHL, -BT, BHB}, {-BHL, -BT, BHB});
-    viereck_fuellen(canvas, {-BHL, 0, -BHB}, {BHL, 0, -BHB}, {BHL, 0, BHB}, {-BHL, 0, BHB});
+    viereck_fuellen(z, {BHL, 0, -BHB}, {BHL, 0, BHB}, {BHL, -BT, BHB}, {BHL, -BT, -BHB});
+    viereck_fuellen(z, {-BHL, 0, BHB}, {BHL, 0, BHB}, {BHL, -BT, BHB}, {-BHL, -BT, BHB});
+    viereck_fuellen(z, {-BHL, 0, -BHB}, {BHL, 0, -BHB}, {BHL, 0, BHB}, {-BHL, 0, BHB});
 }
 
 // The rear halves of the squares, dotted; the white solid brush fills the gaps.
-void hintere_haelften_zeichnen(TCanvas& canvas, const TWellen& wellen)
+void hintere_haelften_zeichnen(const TZeichnung& z, const TWellen& wellen)
 {
+    TCanvas& canvas = z.canvas;
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = clWhite;
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Style = psDot;
-    hintere_haelfte_zeichnen(canvas, wellen.einfallend);
+    hintere_haelfte_zeichnen(z, wellen.einfallend);
     if (wellen.mit_reflexion) {
-        hintere_haelfte_zeichnen(canvas, wellen.reflektiert);
+        hintere_haelfte_zeichnen(z, wellen.reflektiert);
     }
     if (wellen.mit_brechung) {
-        hintere_haelfte_zeichnen(canvas, wellen.gebrochen);
+        hintere_haelfte_zeichnen(z, wellen.gebrochen);
     }
 }
 
-void lot_zeichnen(TCanvas& canvas)
+void lot_zeichnen(const TZeichnung& z)
 {
+    TCanvas& canvas = z.canvas;
     canvas.Pen.Style = psDashDot;
     canvas.Pen.Color = clBlack;
-    linie_zeichnen(0, Ebene_Hoehe / 2, 0, 0, -Ebene_Hoehe / 3, 0);
+    linie_zeichnen(z, 0, Ebene_Hoehe / 2, 0, 0, -Ebene_Hoehe / 3, 0);
 }
 
 // The plane of incidence: masking with grey halves what lies beneath; the
 // black pen masks nothing, so the plane has no visible border.
-void einfallsebene_zeichnen(TCanvas& canvas)
+void einfallsebene_zeichnen(const TZeichnung& z)
 {
+    TCanvas& canvas = z.canvas;
     const double EHL = Ebene_halbe_Laenge;
     const double EH = Ebene_Hoehe;
     const double Ez = Ebene_z;
     canvas.Brush.Color = clGray;
     canvas.Pen.Style = psSolid;
     canvas.Pen.Mode = pmMaskNotPen;
-    viereck_fuellen(canvas, {-EHL, 0, Ez}, {EHL, 0, Ez}, {EHL, EH, Ez}, {-EHL, EH, Ez});
+    viereck_fuellen(z, {-EHL, 0, Ez}, {EHL, 0, Ez}, {EHL, EH, Ez}, {-EHL, EH, Ez});
 }
 
 // The field at a square's centre: its two components, each with its head
 // spread along the other unscaled one, and their resultant.
-void feld_zeichnen(const TWellenfront& front, double W, const TVektor& parallel, const TVektor& senkrecht)
+void feld_zeichnen(const TZeichnung& z, const TWellenfront& front, double W, const TVektor& parallel,
+                   const TVektor& senkrecht)
 {
     const TVektor Ansatzpunkt = front.A;
     const TVektor Feld_parallel = front.Q;
     const TVektor Feld_senkrecht{0.0, 0.0, -W};
-    vektor_zeichnen(Ansatzpunkt, parallel, Feld_senkrecht);
-    vektor_zeichnen(Ansatzpunkt, senkrecht, Feld_parallel);
-    resultierende_zeichnen(Ansatzpunkt, parallel, senkrecht, Feld_parallel, Feld_senkrecht);
+    vektor_zeichnen(z, Ansatzpunkt, parallel, Feld_senkrecht);
+    vektor_zeichnen(z, Ansatzpunkt, senkrecht, Feld_parallel);
+    resultierende_zeichnen(z, Ansatzpunkt, parallel, senkrecht, Feld_parallel, Feld_senkrecht);
 }
 
 // The incident ray, the front half of its square and its field.
-void einfallende_welle_zeichnen(TCanvas& canvas, const TWellen& wellen)
+void einfallende_welle_zeichnen(const TZeichnung& z, const TWellen& wellen)
 {
+    TCanvas& canvas = z.canvas;
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clFuchsia;
-    pfeil_zeichnen(-wellen.strahlen.Einfall_x, wellen.strahlen.Einfall_y, 0, 0, 0, 0);
+    pfeil_zeichnen(z, -wellen.strahlen.Einfall_x, wellen.strahlen.Einfall_y, 0, 0, 0, 0);
 
     canvas.Pen.Width = 1;
     canvas.Brush.Style = bsSolid;
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clWhite;
-    vordere_haelfte_zeichnen(canvas, wellen.einfallend);
+    vordere_haelfte_zeichnen(z, wellen.einfallend);
 
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clRed;
     const TWellenfront& f = wellen.einfallend;
-    feld_zeichnen(f, wellen.W, f.Q, {0.0, 0.0, -wellen.W});
+    feld_zeichnen(z, f, wellen.W, f.Q, {0.0, 0.0, -wellen.W});
 }
 
 // The field's label: an arrow over a slanted capital E, in the incident
 // square, with the field's pen.
-void feldbeschriftung_zeichnen(TCanvas& canvas, const TWellen& wellen)
+void feldbeschriftung_zeichnen(const TZeichnung& z, const TWellen& wellen)
 {
     const TWellenfront& f = wellen.einfallend;
     const auto e_punkt = [&](double u, double w) { return im_einfallsquadrat(f.A, f.Q, f.D, u, w); };
-    vektor_zeichnen(e_punkt(0.8, 0.55), {0.0, 0.0, -wellen.W * 0.4}, f.Q);
-    strich(e_punkt(0.7, 0.46), e_punkt(0.7, 0.16));
-    strich(e_punkt(0.55, 0.48), e_punkt(0.55, 0.18));
-    strich(e_punkt(0.4, 0.5), e_punkt(0.4, 0.2));
-    strich(e_punkt(0.7, 0.46), e_punkt(0.4, 0.5));
-    canvas.Pen.Width = 1;
+    vektor_zeichnen(z, e_punkt(0.8, 0.55), {0.0, 0.0, -wellen.W * 0.4}, f.Q);
+    strich(z, e_punkt(0.7, 0.46), e_punkt(0.7, 0.16));
+    strich(z, e_punkt(0.55, 0.48), e_punkt(0.55, 0.18));
+    strich(z, e_punkt(0.4, 0.5), e_punkt(0.4, 0.2));
+    strich(z, e_punkt(0.7, 0.46), e_punkt(0.4, 0.5));
+    z.canvas.Pen.Width = 1;
 }
 
 // The refracted or the reflected wave: its ray, the front half of its square
 // and its field scaled by the amplitude coefficients.
-void welle_zeichnen(TCanvas& canvas, double W, const TAusgehendeWelle& welle)
+void welle_zeichnen(const TZeichnung& z, double W, const TAusgehendeWelle& welle)
 {
+    TCanvas& canvas = z.canvas;
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Width = 2;
     canvas.Pen.Color = welle.strahlfarbe;
-    pfeil_zeichnen(0, 0, 0, welle.strahlende_x, welle.strahlende_y, 0);
+    pfeil_zeichnen(z, 0, 0, 0, welle.strahlende_x, welle.strahlende_y, 0);
 
     canvas.Pen.Width = 1;
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clWhite;
     canvas.Brush.Style = welle.frontmuster;
-    vordere_haelfte_zeichnen(canvas, welle.front);
+    vordere_haelfte_zeichnen(z, welle.front);
 
     canvas.Brush.Style = bsSolid;
     canvas.Pen.Width = 2;
     canvas.Pen.Color = welle.feldfarbe;
-    feld_zeichnen(welle.front, W, vektor_skalieren(welle.faktor_parallel, welle.front.Q),
+    feld_zeichnen(z, welle.front, W, vektor_skalieren(welle.faktor_parallel, welle.front.Q),
                   {0.0, 0.0, -W * welle.faktor_senkrecht});
     canvas.Pen.Width = 1;
 }
 
-void gebrochene_welle_zeichnen(TCanvas& canvas, const TWellen& wellen, const TOptik& optik)
+void gebrochene_welle_zeichnen(const TZeichnung& z, const TWellen& wellen, const TOptik& optik)
 {
     // White hatch lines over the front half: the block shows between them.
-    welle_zeichnen(canvas, wellen.W,
+    welle_zeichnen(z, wellen.W,
                    {wellen.gebrochen, clPurple, wellen.strahlen.Brechung_x, wellen.strahlen.Brechung_y, bsDiagCross,
                     clMaroon, optik.t_parallel, optik.t_senkrecht});
 }
 
-void reflektierte_welle_zeichnen(TCanvas& canvas, const TWellen& wellen, const TOptik& optik)
+void reflektierte_welle_zeichnen(const TZeichnung& z, const TWellen& wellen, const TOptik& optik)
 {
-    welle_zeichnen(canvas, wellen.W,
+    welle_zeichnen(z, wellen.W,
                    {wellen.reflektiert, clFuchsia, wellen.strahlen.Einfall_x * 2 / 3, wellen.strahlen.Einfall_y * 2 / 3,
                     bsSolid, clRed, optik.r_parallel, optik.r_senkrecht});
 }
@@ -317,23 +324,24 @@ void bild_zeigen(TFensterflaeche& Form, TCanvas& canvas)
 
 } // namespace
 
-void szene_zeichnen(TFensterflaeche& Form, const TEinstellung& einstellung)
+void szene_zeichnen(TFensterflaeche& Form, const TGrafik& grafik, const TAnsicht& ansicht,
+                    const TEinstellung& einstellung)
 {
     const TOptik& optik = einstellung.optik;
-    TCanvas& canvas = Bildpuffer->Canvas();
-    bild_leeren(canvas);
+    const TZeichnung z{grafik.Bildpuffer->Canvas(), grafik, ansicht};
+    bild_leeren(z);
     const TWellen wellen = wellen_berechnen(einstellung.eingaben.Einfallswinkel, optik);
-    block_zeichnen(canvas, optik);
-    hintere_haelften_zeichnen(canvas, wellen);
-    lot_zeichnen(canvas);
-    einfallsebene_zeichnen(canvas);
-    einfallende_welle_zeichnen(canvas, wellen);
-    feldbeschriftung_zeichnen(canvas, wellen);
+    block_zeichnen(z, optik);
+    hintere_haelften_zeichnen(z, wellen);
+    lot_zeichnen(z);
+    einfallsebene_zeichnen(z);
+    einfallende_welle_zeichnen(z, wellen);
+    feldbeschriftung_zeichnen(z, wellen);
     if (wellen.mit_brechung) {
-        gebrochene_welle_zeichnen(canvas, wellen, optik);
+        gebrochene_welle_zeichnen(z, wellen, optik);
     }
     if (wellen.mit_reflexion) {
-        reflektierte_welle_zeichnen(canvas, wellen, optik);
+        reflektierte_welle_zeichnen(z, wellen, optik);
     }
-    bild_zeigen(Form, canvas);
+    bild_zeigen(Form, z.canvas);
 }

@@ -2,7 +2,9 @@
 
 #include "view/vektor.h"
 
+struct TAnsicht;
 struct TEinstellung;
+struct TGrafik;
 
 class TFensterflaeche;
 
@@ -22,6 +24,7 @@ struct TStrahlen {
 // optics.
 TStrahlen strahlen_berechnen(double einfallswinkel, const TOptik& optik);
 
-// Draws the whole scene for a setting under the current view on Bildpuffer
+// Draws the whole scene for a setting under `ansicht` on `grafik`'s bitmap
 // and copies it into the client area of `Form` at (1, 1).
-void szene_zeichnen(TFensterflaeche& Form, const TEinstellung& einstellung);
+void szene_zeichnen(TFensterflaeche& Form, const TGrafik& grafik, const TAnsicht& ansicht,
+                    const TEinstellung& einstellung);

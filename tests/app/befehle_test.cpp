@@ -35,26 +35,25 @@ struct Ansichtsknopf {
     std::vector<double> folge;
 };
 
-double basis()
-{
-    return Groesse_Basis;
-}
-
 TEST_F(Befehle, ViewButtonsStepByFiveWithinTheirLimitsAndRedrawOncePerPress)
 {
     const Ansichtsknopf tabelle[] = {
-        {"Button1", [] { return double(Drehung_x); }, {15, 20, 25, 30, 35, 35}},
-        {"Button2", [] { return double(Drehung_x); }, {5, 0, 0}},
-        {"Button3", [] { return double(Drehung_y); }, {-60, -55, -50, -45, -40, -40}},
-        {"Button4", [] { return double(Drehung_y); }, {-70, -75, -80, -80}},
-        {"Button5", [] { return double(Drehung_z); }, {-5, 0, 0}},
-        {"Button6", [] { return double(Drehung_z); }, {-15, -20, -25, -30, -35, -40, -45, -50, -55, -60, -60}},
-        {"BitBtn9", [] { return Verschiebung_y; }, {-45, -40}},
-        {"BitBtn12", [] { return Verschiebung_y; }, {-55, -60}},
-        {"BitBtn10", [] { return Verschiebung_x; }, {-5, -10}},
-        {"BitBtn11", [] { return Verschiebung_x; }, {5, 10}},
-        {"BitBtn1", [] { return Groesse - basis(); }, {5, 10, 15, 20, 25, 25}},
-        {"BitBtn2", [] { return Groesse - basis(); }, {-5, -10, -15, -20, -25, -30, -35, -40, -40}},
+        {"Button1", [this] { return double(ansicht().Drehung_x); }, {15, 20, 25, 30, 35, 35}},
+        {"Button2", [this] { return double(ansicht().Drehung_x); }, {5, 0, 0}},
+        {"Button3", [this] { return double(ansicht().Drehung_y); }, {-60, -55, -50, -45, -40, -40}},
+        {"Button4", [this] { return double(ansicht().Drehung_y); }, {-70, -75, -80, -80}},
+        {"Button5", [this] { return double(ansicht().Drehung_z); }, {-5, 0, 0}},
+        {"Button6",
+         [this] { return double(ansicht().Drehung_z); },
+         {-15, -20, -25, -30, -35, -40, -45, -50, -55, -60, -60}},
+        {"BitBtn9", [this] { return ansicht().Verschiebung_y; }, {-45, -40}},
+        {"BitBtn12", [this] { return ansicht().Verschiebung_y; }, {-55, -60}},
+        {"BitBtn10", [this] { return ansicht().Verschiebung_x; }, {-5, -10}},
+        {"BitBtn11", [this] { return ansicht().Verschiebung_x; }, {5, 10}},
+        {"BitBtn1", [this] { return ansicht().Groesse - ansicht().Groesse_Basis; }, {5, 10, 15, 20, 25, 25}},
+        {"BitBtn2",
+         [this] { return ansicht().Groesse - ansicht().Groesse_Basis; },
+         {-5, -10, -15, -20, -25, -30, -35, -40, -40}},
     };
     const std::string angezeigt = caption(form_->Panel2) + caption(form_->Panel7);
     for (const Ansichtsknopf& zeile : tabelle) {
@@ -63,10 +62,12 @@ TEST_F(Befehle, ViewButtonsStepByFiveWithinTheirLimitsAndRedrawOncePerPress)
         auto* knopf = form_->findChild<QPushButton*>(zeile.name);
         ASSERT_NE(knopf, nullptr);
         for (double erwartet : zeile.folge) {
-            int vorher = gezeichnet();
+            const int vorher = gezeichnet();
+            const double bisher = zeile.wert();
             QTest::mouseClick(knopf, Qt::LeftButton);
             EXPECT_DOUBLE_EQ(zeile.wert(), erwartet);
-            EXPECT_EQ(gezeichnet(), vorher + 1);
+            // At a limit the press changes nothing, and nothing is drawn.
+            EXPECT_EQ(gezeichnet(), vorher + (erwartet != bisher ? 1 : 0));
             jedes_bild_gezeigt();
         }
         // View commands leave the optics readouts alone.
@@ -78,20 +79,20 @@ TEST_F(Befehle, EveryArrowActivationIsOneStepOfFive)
 {
     // Mouse click, keyboard, and back again: left and right cancel.
     QTest::mouseClick(form_->BitBtn10, Qt::LeftButton);
-    EXPECT_EQ(Verschiebung_x, -5);
+    EXPECT_EQ(ansicht().Verschiebung_x, -5);
     EXPECT_EQ(gezeichnet(), start_ + 1);
     QTest::mouseClick(form_->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(Verschiebung_x, 0);
+    EXPECT_EQ(ansicht().Verschiebung_x, 0);
     form_->BitBtn10->setFocus();
     QTest::keyClick(form_->BitBtn10, Qt::Key_Space);
-    EXPECT_EQ(Verschiebung_x, -5);
+    EXPECT_EQ(ansicht().Verschiebung_x, -5);
     // A right-button press does nothing, as on every other button.
     QTest::mouseClick(form_->BitBtn10, Qt::RightButton);
-    EXPECT_EQ(Verschiebung_x, -5);
+    EXPECT_EQ(ansicht().Verschiebung_x, -5);
     // A press released outside the button is no activation.
     QTest::mousePress(form_->BitBtn10, Qt::LeftButton);
     QTest::mouseRelease(form_->BitBtn10, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(Verschiebung_x, -5);
+    EXPECT_EQ(ansicht().Verschiebung_x, -5);
     EXPECT_EQ(gezeichnet(), start_ + 3);
     jedes_bild_gezeigt();
 }
@@ -168,7 +169,7 @@ struct Resetfall {
 TEST_F(Befehle, ResetBringsBackInputsReadoutsViewAndPictureButNotThePanels)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return gezeigt() == gezeichnet(); }, 2000));
-    const QImage start = Bildpuffer->Bild().copy();
+    const QImage start = bild().copy();
     const Resetfall faelle[] = {
         {"nothing moved", 450, 150},
         {"index moved", 450, 120},
@@ -179,9 +180,11 @@ TEST_F(Befehle, ResetBringsBackInputsReadoutsViewAndPictureButNotThePanels)
         SCOPED_TRACE(f.name);
         form_->ScrollBar1->setPosition(f.winkel);
         form_->ScrollBar2->setPosition(f.index);
-        Drehung_x = 35;
-        Verschiebung_x = 40;
-        Groesse = Groesse_Basis - 40;
+        ansicht_aendern([](TAnsicht& a) {
+            a.Drehung_x = 35;
+            a.Verschiebung_x = 40;
+            a.Groesse = a.Groesse_Basis - 40;
+        });
         form_->Reflexionsvermoegen->show();
         form_->DurchlaessigkeitsPanel->hide();
         // The paint under the hidden panel draws the view changed above; the
@@ -192,16 +195,16 @@ TEST_F(Befehle, ResetBringsBackInputsReadoutsViewAndPictureButNotThePanels)
         form_->Neu1->trigger();
         EXPECT_GT(gezeichnet(), vorher);
         jedes_bild_gezeigt();
-        EXPECT_TRUE(Bildpuffer->Bild() == start);
+        EXPECT_TRUE(bild() == start);
         EXPECT_EQ(form_->ScrollBar1->Position(), 450);
         EXPECT_EQ(form_->ScrollBar2->Position(), 150);
         EXPECT_EQ(caption(form_->Panel1), "45.0 \u00B0");
         EXPECT_EQ(caption(form_->Panel2), "28.1 \u00B0");
         EXPECT_EQ(caption(form_->Panel3), "1.50");
         EXPECT_EQ(caption(form_->Panel7), "0.0502");
-        EXPECT_EQ(Drehung_x, 10);
-        EXPECT_EQ(Verschiebung_x, 0);
-        EXPECT_EQ(Groesse, Groesse_Basis);
+        EXPECT_EQ(ansicht().Drehung_x, 10);
+        EXPECT_EQ(ansicht().Verschiebung_x, 0);
+        EXPECT_EQ(ansicht().Groesse, ansicht().Groesse_Basis);
         // Reset leaves the panels as they were.
         EXPECT_TRUE(form_->Reflexionsvermoegen->isVisible());
         EXPECT_FALSE(form_->DurchlaessigkeitsPanel->isVisible());

@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         FensterVorrichtung::SetUp();
-        start_bild_ = Bildpuffer->Bild().copy();
+        start_bild_ = bild().copy();
         ASSERT_TRUE(ordner_.isValid());
         // The file dialog answers at once: a file now and then, else Cancel.
         form_->Dialoge.speichern_unter = [this](const QString&, const QString&, const QString&, const QString&,
@@ -206,15 +206,14 @@ protected:
         if (datei_.isEmpty()) return;
         const QImage gespeichert(datei_, "PNG");
         ASSERT_FALSE(gespeichert.isNull()) << bericht();
-        ASSERT_TRUE(rgb32(gespeichert) == rgb32(Bildpuffer->Bild())) << "saved picture differs\n" << bericht();
+        ASSERT_TRUE(rgb32(gespeichert) == rgb32(bild())) << "saved picture differs\n" << bericht();
     }
 
     void bild_kopieren()
     {
         menue(form_->BildKopieren1);
-        ASSERT_TRUE(rgb32(QApplication::clipboard()->image()) == rgb32(Bildpuffer->Bild()))
-            << "copied picture differs\n"
-            << bericht();
+        ASSERT_TRUE(rgb32(QApplication::clipboard()->image()) == rgb32(bild())) << "copied picture differs\n"
+                                                                                << bericht();
     }
 
     // A heading and one row for every angle of the scrollbar.
@@ -292,10 +291,10 @@ protected:
                                 e.optik.Reflexionsgrad,
                                 e.optik.Durchlaessigkeit,
                                 e.optik.Summe_R_T,
-                                Groesse,
-                                Verschiebung_x,
-                                Verschiebung_y,
-                                Verschiebung_z};
+                                ansicht().Groesse,
+                                ansicht().Verschiebung_x,
+                                ansicht().Verschiebung_y,
+                                ansicht().Verschiebung_z};
         for (double w : werte) ASSERT_TRUE(std::isfinite(w)) << bericht();
 
         ASSERT_EQ(e.eingaben.Einfallswinkel_Grad, form_->ScrollBar1->Position() / 10.0) << bericht();
@@ -310,16 +309,16 @@ protected:
         ASSERT_LE(e.optik.Reflexionsgrad, 1.0 + 1e-12) << bericht();
         ASSERT_GE(e.optik.Durchlaessigkeit, 0.0) << bericht();
 
-        const std::pair<int16_t, TDrehbereich> drehungen[] = {{Drehung_x, Drehbereich_x},
-                                                              {Drehung_y, Drehbereich_y},
-                                                              {Drehung_z, Drehbereich_z}};
+        const std::pair<int16_t, TDrehbereich> drehungen[] = {{ansicht().Drehung_x, Drehbereich_x},
+                                                              {ansicht().Drehung_y, Drehbereich_y},
+                                                              {ansicht().Drehung_z, Drehbereich_z}};
         for (const auto& [drehung, bereich] : drehungen) {
             ASSERT_GE(drehung, bereich.Kleinste) << bericht();
             ASSERT_LE(drehung, bereich.Groesste) << bericht();
             ASSERT_EQ(drehung % Ansichtsschritt, 0) << bericht();
         }
-        ASSERT_GE(Groesse, Groesse_Basis - Verkleinerungen * Ansichtsschritt - 1e-9) << bericht();
-        ASSERT_LE(Groesse, Groesse_Basis + Vergroesserungen * Ansichtsschritt + 1e-9) << bericht();
+        ASSERT_GE(ansicht().Groesse, ansicht().Groesse_Basis - Verkleinerungen * Ansichtsschritt - 1e-9) << bericht();
+        ASSERT_LE(ansicht().Groesse, ansicht().Groesse_Basis + Vergroesserungen * Ansichtsschritt + 1e-9) << bericht();
 
         const std::pair<TPanel*, std::string> anzeigen[] = {
             {form_->Panel1, formatiert(e.eingaben.Einfallswinkel_Grad, 2, 1) + " \u00B0"},
@@ -344,7 +343,7 @@ protected:
         QPaintDevice* geraet = form_->backingStore()->paintDevice();
         ASSERT_EQ(geraet->devType(), QInternal::Image);
         const QImage& gezeigt = *static_cast<QImage*>(geraet);
-        const QImage& bild = Bildpuffer->Bild();
+        const QImage& bild = form_->Grafik.Bildpuffer->Bild();
         const QPoint versatz = flaeche->mapTo(form_.get(), QPoint(0, 0));
         const QRect kopie = QRect(1, 1, bild.width() - 1, bild.height() - 1) & flaeche->rect();
         const QRgb fensterfarbe = flaeche->palette().color(QPalette::Base).rgb();
@@ -380,22 +379,25 @@ protected:
     // holds: the same pass drawn whole must give the same picture.
     void ganz_gezeichnet_pruefen()
     {
-        if (vergleich_.Width() != Bildpuffer->Width() || vergleich_.Height() != Bildpuffer->Height()) {
-            vergleich_.setWidth(Bildpuffer->Width());
-            vergleich_.setHeight(Bildpuffer->Height());
+        const TGrafik& grafik = form_->Grafik;
+        TBitmap& bitmap = *grafik.Bildpuffer;
+        if (!vergleich_.Bildpuffer) vergleich_.Bildpuffer = std::make_unique<TBitmap>();
+        TBitmap& ganz_bitmap = *vergleich_.Bildpuffer;
+        if (ganz_bitmap.Width() != bitmap.Width() || ganz_bitmap.Height() != bitmap.Height()) {
+            ganz_bitmap.setWidth(bitmap.Width());
+            ganz_bitmap.setHeight(bitmap.Height());
         }
+        vergleich_.Bildmitte_x = grafik.Bildmitte_x;
+        vergleich_.Bildmitte_y = grafik.Bildmitte_y;
         // A copy into the bitmap leaves nothing known of its picture, so
         // that its next pass draws all of it.
-        BitBlt(vergleich_.Canvas().Handle(), 0, 0, 1, 1, Bildpuffer->Canvas().Handle(), 0, 0, SRCCOPY);
+        BitBlt(ganz_bitmap.Canvas().Handle(), 0, 0, 1, 1, bitmap.Canvas().Handle(), 0, 0, SRCCOPY);
         // A pass starts from the pen and brush the last one left.
-        vergleich_.Canvas().Pen = Bildpuffer->Canvas().Pen;
-        vergleich_.Canvas().Brush = Bildpuffer->Canvas().Brush;
-        TBitmap* const bitmap = Bildpuffer;
-        Bildpuffer = &vergleich_;
-        szene_zeichnen(ohne_fenster_, form_->Modell.einstellung());
-        Bildpuffer = bitmap;
-        const QImage& ganz = vergleich_.Bild();
-        const QImage& bild = Bildpuffer->Bild();
+        ganz_bitmap.Canvas().Pen = bitmap.Canvas().Pen;
+        ganz_bitmap.Canvas().Brush = bitmap.Canvas().Brush;
+        szene_zeichnen(ohne_fenster_, vergleich_, ansicht(), form_->Modell.einstellung());
+        const QImage& ganz = ganz_bitmap.Bild();
+        const QImage& bild = bitmap.Bild();
         for (int y = 0; y < bild.height(); ++y)
             ASSERT_EQ(std::memcmp(ganz.constScanLine(y), bild.constScanLine(y), std::size_t(bild.width()) * 4), 0)
                 << "row " << y << " differs from the pass drawn whole\n"
@@ -417,7 +419,7 @@ protected:
             ASSERT_FALSE(HasFatalFailure());
             const bool reset = name == std::string("Neu1");
             if (reset) {
-                ASSERT_TRUE(Bildpuffer->Bild() == start_bild_) << "not the start picture\n" << bericht();
+                ASSERT_TRUE(bild() == start_bild_) << "not the start picture\n" << bericht();
             }
             fenster_pruefen();
             ASSERT_FALSE(HasFatalFailure());
@@ -436,7 +438,7 @@ protected:
     int nummer_ = 0;
     std::deque<std::string> letzte_;
     QImage start_bild_;
-    TBitmap vergleich_;
+    TGrafik vergleich_;
     TErsatzfenster ohne_fenster_{2, 2, 1, 1};
     QTemporaryDir ordner_;
     QString datei_;

@@ -184,12 +184,12 @@ TEST_F(Extras, ExportZoomAndShiftEqualPressesOfTheViewButtons)
         {{"--shift", "-10,-70"}, {links, links, runter, runter, runter, runter}},
         {{"--shift", "-5,-45", "--zoom", "1"}, {links, hoch, groesser}},
     };
-    const QImage vorgabe = rgb32(Bildpuffer->Bild());
+    const QImage vorgabe = rgb32(bild());
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.optionen[1]);
         form_->Neu1->trigger();
         for (TBitBtn* knopf : f.knoepfe) QTest::mouseClick(knopf, Qt::LeftButton);
-        const QImage fenster = rgb32(Bildpuffer->Bild());
+        const QImage fenster = rgb32(bild());
         ASSERT_NE(fenster, vorgabe);
         const std::string exportiert = pfad("export.png").toStdString();
         std::vector<std::string> argumente{"picture", "--size", "648x488"};

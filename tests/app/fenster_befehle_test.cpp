@@ -133,11 +133,11 @@ TEST_F(Fensterbefehle, AccessKeysOpenTheMenusAndChooseTheirItems)
     QTest::keyClick(offenes_menue(), Qt::Key_U);
     EXPECT_FALSE(form_->Bild_menue->isVisible());
 
-    Drehung_x = 35;
+    ansicht_aendern([](TAnsicht& a) { a.Drehung_x = 35; });
     QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
     ASSERT_EQ(offenes_menue(), form_->Datei1);
     QTest::keyClick(offenes_menue(), Qt::Key_R);
-    EXPECT_EQ(Drehung_x, 10);
+    EXPECT_EQ(ansicht().Drehung_x, 10);
 
     // The reflectivity menu has no access key of its own; its items have.
     QTest::mouseClick(form_->MainMenu1, Qt::LeftButton, {},

@@ -91,6 +91,18 @@ protected:
 
     std::string caption(TPanel* p) const { return p->Caption().toStdString(); }
 
+    const TAnsicht& ansicht() const { return form_->Modell.ansicht(); }
+    const QImage& bild() const { return form_->Grafik.Bildpuffer->Bild(); }
+    // The model's view changed as no button changes it, to see Reset bring
+    // it back.
+    template <class Aenderung>
+    void ansicht_aendern(Aenderung aenderung)
+    {
+        TAnsicht a = ansicht();
+        aenderung(a);
+        form_->Modell.ansicht_setzen(a);
+    }
+
     AufzeichnendeHilfe anzeige_;
     THilfe hilfe_{anzeige_};
     std::unique_ptr<THauptform> form_;

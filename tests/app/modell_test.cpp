@@ -31,6 +31,40 @@ TEST(Modell, SignalsOncePerChangeAndNeverWithoutOne)
     EXPECT_EQ(geaendert.count(), 2);
 }
 
+// The view is the model's too: a new view is one change, the same view
+// none; Reset is one change for everything it moves, and none where nothing
+// moved. A view change leaves the setting as it was.
+TEST(Modell, ViewAndResetAreOneChangeEachAndNoneWithout)
+{
+    TModell modell;
+    TAnsicht start;
+    start.Groesse_Basis = 47.4609375;
+    grundeinstellung(start);
+    EXPECT_TRUE(modell.ansicht_setzen(start));
+    QSignalSpy geaendert(&modell, &TModell::geaendert);
+    EXPECT_FALSE(modell.ansicht_setzen(start));
+    EXPECT_FALSE(modell.zuruecksetzen());
+    EXPECT_EQ(geaendert.count(), 0);
+
+    TAnsicht gedreht = start;
+    gedreht.Drehung_y = -40;
+    gedreht.Groesse = start.Groesse_Basis + 25;
+    EXPECT_TRUE(modell.ansicht_setzen(gedreht));
+    EXPECT_EQ(geaendert.count(), 1);
+    EXPECT_EQ(modell.ansicht(), gedreht);
+    EXPECT_EQ(modell.winkel_position(), 450);
+    EXPECT_EQ(modell.einstellung().texte.Text_Brechungswinkel, "28.1");
+
+    modell.positionen_setzen(300, 120);
+    EXPECT_EQ(geaendert.count(), 2);
+    EXPECT_TRUE(modell.zuruecksetzen());
+    EXPECT_EQ(geaendert.count(), 3);
+    EXPECT_EQ(modell.ansicht(), start);
+    EXPECT_EQ(modell.winkel_position(), 450);
+    EXPECT_EQ(modell.brechzahl_position(), 150);
+    EXPECT_EQ(modell.einstellung().texte.Text_Brechungswinkel, "28.1");
+}
+
 TEST(Modell, PositionsStayWithinTheControls)
 {
     TModell modell;

@@ -63,9 +63,9 @@ TEST_P(Platzierung, PanelsAtTheRightEdgeAndBitmapAtTheMaximizedOuterSize)
     EXPECT_EQ(form_->Reflexionsvermoegen->geometry(), QRect(m.ClientWidth - 315, 0, 177, 89));
     EXPECT_EQ(form_->DurchlaessigkeitsPanel->geometry(), QRect(0, 0, 145, 105));
     EXPECT_EQ(form_->Bild_menue->geometry(), QRect(152, 105, 130, 192));
-    ASSERT_NE(Bildpuffer, nullptr);
-    EXPECT_EQ(Bildpuffer->Width(), m.Width);
-    EXPECT_EQ(Bildpuffer->Height(), m.Height);
+    ASSERT_NE(form_->Grafik.Bildpuffer, nullptr);
+    EXPECT_EQ(form_->Grafik.Bildpuffer->Width(), m.Width);
+    EXPECT_EQ(form_->Grafik.Bildpuffer->Height(), m.Height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenstergroessen, Platzierung, testing::Values(maximiert(648, 488), maximiert(1288, 1000)));
@@ -81,8 +81,8 @@ TEST_F(Start, RestoringAndResizingMovesNoPanelAndKeepsTheBitmap)
     ASSERT_NE(form_->Zeichenflaeche->width(), 640);
     EXPECT_EQ(form_->Winkel_Einstellfeld->geometry(), winkel);
     EXPECT_EQ(form_->Reflexionsvermoegen->geometry(), reflexion);
-    EXPECT_EQ(Bildpuffer->Width(), 648);
-    EXPECT_EQ(Bildpuffer->Height(), 488);
+    EXPECT_EQ(form_->Grafik.Bildpuffer->Width(), 648);
+    EXPECT_EQ(form_->Grafik.Bildpuffer->Height(), 488);
     // The resized client area was painted anew, and that picture reached it.
     EXPECT_EQ(gezeigt(), gezeichnet());
 }

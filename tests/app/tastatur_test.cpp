@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QSignalSpy>
 
 #include <cmath>
 #include <functional>
@@ -94,9 +95,9 @@ struct Ansicht {
     bool operator==(const Ansicht&) const = default;
 };
 
-Ansicht ansicht()
+Ansicht knopfwerte(const TAnsicht& a)
 {
-    return {Drehung_x, Drehung_y, Drehung_z, Verschiebung_x, Verschiebung_y, Groesse};
+    return {a.Drehung_x, a.Drehung_y, a.Drehung_z, a.Verschiebung_x, a.Verschiebung_y, a.Groesse};
 }
 
 TEST_F(Tastatur, SpaceReturnAndEnterEachClickAFocusedButtonOnce)
@@ -111,17 +112,20 @@ TEST_F(Tastatur, SpaceReturnAndEnterEachClickAFocusedButtonOnce)
         form_->Neu1->trigger();
         knopf->click();
         knopf->click();
-        const Ansicht zwei_klicks = ansicht();
+        const Ansicht zwei_klicks = knopfwerte(ansicht());
         form_->Neu1->trigger();
         knopf->setFocus();
+        QSignalSpy geklickt(knopf, &QAbstractButton::clicked);
         int vorher = gezeichnet();
         taste(Qt::Key_Space);
         EXPECT_EQ(gezeichnet(), vorher + 1);
         taste(Qt::Key_Return);
         EXPECT_EQ(gezeichnet(), vorher + 2);
-        EXPECT_EQ(ansicht(), zwei_klicks);
+        EXPECT_EQ(knopfwerte(ansicht()), zwei_klicks);
+        // A third step may reach a limit and draw nothing; it is still one
+        // click.
         taste(Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(gezeichnet(), vorher + 3);
+        EXPECT_EQ(geklickt.count(), 3);
         EXPECT_EQ(fokus(), QString::fromLatin1(name));
     }
 }
@@ -304,7 +308,7 @@ TEST_F(Tastatur, TheWholeTabOrderByKeyboardEachControlPressedOnce)
         {"ScrollBar2", Qt::Key_Left, [](Ansicht&, int&, int& p2) { p2 -= 1; }},
     };
     form_->BitBtn9->setFocus();
-    Ansicht erwartet = ansicht();
+    Ansicht erwartet = knopfwerte(ansicht());
     int p1 = form_->ScrollBar1->Position(), p2 = form_->ScrollBar2->Position();
     for (const Tabhalt& halt : folge) {
         SCOPED_TRACE(halt.name);
@@ -312,7 +316,7 @@ TEST_F(Tastatur, TheWholeTabOrderByKeyboardEachControlPressedOnce)
         int vorher = gezeichnet();
         taste(halt.taste);
         halt.wirkung(erwartet, p1, p2);
-        EXPECT_EQ(ansicht(), erwartet);
+        EXPECT_EQ(knopfwerte(ansicht()), erwartet);
         EXPECT_EQ(form_->ScrollBar1->Position(), p1);
         EXPECT_EQ(form_->ScrollBar2->Position(), p2);
         EXPECT_EQ(gezeichnet(), vorher + 1);

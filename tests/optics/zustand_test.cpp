@@ -8,23 +8,15 @@ namespace {
 
 TEST(Zustand, GrundeinstellungStelltDieAnsichtZurueck)
 {
-    Groesse_Basis = 47.4609375;
-    Groesse = 3;
-    Betrachterabstand = 1;
-    Drehung_x = 35;
-    Drehung_y = -80;
-    Drehung_z = -60;
-    Verschiebung_x = 1234;
-    Verschiebung_y = 5;
-    Verschiebung_z = 9;
+    TAnsicht a{35, -80, -60, 3, 47.4609375, 1234, 5, 9, 1};
 
-    grundeinstellung();
+    grundeinstellung(a);
 
-    EXPECT_EQ(Groesse, Groesse_Basis);
-    EXPECT_EQ(Betrachterabstand, 3000);
-    EXPECT_EQ((std::tuple{Drehung_x, Drehung_y, Drehung_z}), (std::tuple<short, short, short>{10, -65, -10}));
-    EXPECT_EQ((std::tuple{Verschiebung_x, Verschiebung_y, Verschiebung_z}), (std::tuple{0.0, -50.0, 0.0}));
-    EXPECT_EQ(Groesse_Basis, 47.4609375);
+    EXPECT_EQ(a.Groesse, a.Groesse_Basis);
+    EXPECT_EQ(a.Betrachterabstand, 3000);
+    EXPECT_EQ((std::tuple{a.Drehung_x, a.Drehung_y, a.Drehung_z}), (std::tuple<short, short, short>{10, -65, -10}));
+    EXPECT_EQ((std::tuple{a.Verschiebung_x, a.Verschiebung_y, a.Verschiebung_z}), (std::tuple{0.0, -50.0, 0.0}));
+    EXPECT_EQ(a.Groesse_Basis, 47.4609375);
 }
 
 } // namespace

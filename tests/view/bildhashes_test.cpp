@@ -27,7 +27,7 @@ struct TBildfall {
     const char* name;
     int winkel_position;
     int brechzahl_position;
-    std::function<void()> ansicht; // view buttons' steps after the start
+    std::function<void(TAnsicht&)> ansicht; // view buttons' steps after the start
     const char* qt_6_4;
     const char* qt_6_8; // nullptr: not looked at yet
 };
@@ -49,26 +49,28 @@ void mal(int anzahl, const std::function<void()>& schritt)
 TEST(Bildhashes, NamedSettingsDrawTheirKnownPictures)
 {
     const TBildfall faelle[] = {
-        {"Vorgabe", 450, 150, [] {}, "5a7bda6def9b133e", nullptr},
-        {"Brewster", 563, 150, [] {}, "e9e92383bc37762b", nullptr},
-        {"Totalreflexion", 450, 50, [] {}, "ce4b8b3220f274a6", nullptr},
-        {"gleiche Brechzahlen", 450, 100, [] {}, "538e253ca11f882d", nullptr},
-        {"senkrecht, groesste Brechzahl", 0, 301, [] {}, "233afc6b3fbc01cd", nullptr},
-        {"streifend", 900, 150, [] {}, "62be85653a594b2a", nullptr},
-        {"Glas nach Luft", 300, 67, [] {}, "9db826a27d3073c8", nullptr},
+        {"Vorgabe", 450, 150, [](TAnsicht&) {}, "5a7bda6def9b133e", nullptr},
+        {"Brewster", 563, 150, [](TAnsicht&) {}, "e9e92383bc37762b", nullptr},
+        {"Totalreflexion", 450, 50, [](TAnsicht&) {}, "ce4b8b3220f274a6", nullptr},
+        {"gleiche Brechzahlen", 450, 100, [](TAnsicht&) {}, "538e253ca11f882d", nullptr},
+        {"senkrecht, groesste Brechzahl", 0, 301, [](TAnsicht&) {}, "233afc6b3fbc01cd", nullptr},
+        {"streifend", 900, 150, [](TAnsicht&) {}, "62be85653a594b2a", nullptr},
+        {"Glas nach Luft", 300, 67, [](TAnsicht&) {}, "9db826a27d3073c8", nullptr},
         {"gedreht", 450, 150,
-         [] {
-             mal(5, [] { drehung_erhoehen(Drehung_x, Drehbereich_x); });
-             mal(3, [] { drehung_verringern(Drehung_y, Drehbereich_y); });
-             mal(4, [] { drehung_verringern(Drehung_z, Drehbereich_z); });
+         [](TAnsicht& a) {
+             mal(5, [&a] { drehung_erhoehen(a.Drehung_x, Drehbereich_x); });
+             mal(3, [&a] { drehung_verringern(a.Drehung_y, Drehbereich_y); });
+             mal(4, [&a] { drehung_verringern(a.Drehung_z, Drehbereich_z); });
          },
          "1df6b8b00ba2533d", nullptr},
-        {"groesste Vergroesserung", 450, 150, [] { mal(5, groesse_erhoehen); }, "48d79f820e51718e", nullptr},
-        {"kleinste Groesse", 450, 150, [] { mal(8, groesse_verringern); }, "ceafd31322d92733", nullptr},
+        {"groesste Vergroesserung", 450, 150, [](TAnsicht& a) { mal(5, [&a] { groesse_erhoehen(a); }); },
+         "48d79f820e51718e", nullptr},
+        {"kleinste Groesse", 450, 150, [](TAnsicht& a) { mal(8, [&a] { groesse_verringern(a); }); }, "ceafd31322d92733",
+         nullptr},
         {"verschoben", 600, 133,
-         [] {
-             mal(6, [] { verschieben(Verschiebung_x, +1); });
-             mal(4, [] { verschieben(Verschiebung_y, -1); });
+         [](TAnsicht& a) {
+             mal(6, [&a] { verschieben(a.Verschiebung_x, +1); });
+             mal(4, [&a] { verschieben(a.Verschiebung_y, -1); });
          },
          "2224b020d0f05456", nullptr},
     };
@@ -78,10 +80,11 @@ TEST(Bildhashes, NamedSettingsDrawTheirKnownPictures)
     std::string gezeichnet;
     for (const TBildfall& f : faelle) {
         TErsatzfenster fenster(648, 488);
-        ablauf_starten(fenster);
-        f.ansicht();
-        neu_berechnen(&fenster, eingaben_aus_positionen(f.winkel_position, f.brechzahl_position));
-        const std::string hash = bildhash(Bildpuffer->Bild());
+        TAblauf ablauf;
+        ablauf_starten(fenster, ablauf);
+        f.ansicht(ablauf.ansicht);
+        neu_berechnen(&fenster, ablauf, eingaben_aus_positionen(f.winkel_position, f.brechzahl_position));
+        const std::string hash = bildhash(ablauf.grafik.Bildpuffer->Bild());
         gezeichnet += std::string("\n  ") + f.name + ": " + hash;
         const char* erwartet = qt_6_4 ? f.qt_6_4 : qt_6_8 ? f.qt_6_8 : nullptr;
         if (erwartet == nullptr) {

@@ -46,16 +46,16 @@ TEST(Vektor, AddierenUndSkalieren)
 
 TEST_F(Primitive, LinieErreichtDieBildpunkte)
 {
-    Bildpuffer->Canvas().Pen.Color = clBlack;
+    grafik.Bildpuffer->Canvas().Pen.Color = clBlack;
     bild_leeren();
     ASSERT_EQ(nicht_weisse_pixel(), 0);
-    linie_zeichnen(-5, 0, 0, 5, 0, 0);
+    linie_zeichnen(zeichnung(), -5, 0, 0, 5, 0, 0);
     EXPECT_GT(nicht_weisse_pixel(), 100);
     // It passes the projected origin (227, 292) of the default view.
     bool getroffen = false;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            getroffen = getroffen || pixel(Bildpuffer->Bild(), 227 + dx, 292 + dy) == schwarz;
+            getroffen = getroffen || pixel(grafik.Bildpuffer->Bild(), 227 + dx, 292 + dy) == schwarz;
         }
     }
     EXPECT_TRUE(getroffen);
@@ -82,7 +82,7 @@ TEST_F(Primitive, PfeilWaagerechtUndSenkrecht)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "to " << f.b.x << ' ' << f.b.y << ' ' << f.b.z);
         TStrichprotokoll protokoll;
-        pfeil_zeichnen(f.a.x, f.a.y, f.a.z, f.b.x, f.b.y, f.b.z);
+        pfeil_zeichnen(zeichnung(), f.a.x, f.a.y, f.a.z, f.b.x, f.b.y, f.b.z);
         erwarte_striche(protokoll, {{f.a, f.b}, {f.b, f.e1}, {f.b, f.e2}});
     }
 }
@@ -94,7 +94,7 @@ TEST_F(Primitive, PfeilKnappNichtSteil)
         SCOPED_TRACE(dx);
         const double phi = std::atan(5 / dx);
         TStrichprotokoll protokoll;
-        pfeil_zeichnen(0, 0, 0, dx, 5, 0);
+        pfeil_zeichnen(zeichnung(), 0, 0, 0, dx, 5, 0);
         const TVektor b{dx, 5, 0};
         erwarte_striche(protokoll,
                         {{{0, 0, 0}, b},
@@ -120,7 +120,7 @@ TEST_F(Primitive, VektorMitKopf)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "V " << f.v.x << ' ' << f.v.y << ' ' << f.v.z);
         TStrichprotokoll protokoll;
-        vektor_zeichnen(f.p, f.v, f.w);
+        vektor_zeichnen(zeichnung(), f.p, f.v, f.w);
         const TVektor t = vektor_addieren(f.p, f.v);
         erwarte_striche(protokoll, {{f.p, t}, {t, f.e1}, {t, f.e2}});
     }
@@ -129,14 +129,14 @@ TEST_F(Primitive, VektorMitKopf)
 TEST_F(Primitive, VektorDerLaengeNullZeichnetNichts)
 {
     TStrichprotokoll protokoll;
-    vektor_zeichnen({1, 1, 1}, {0, 0, 0}, {0, 0, 1});
+    vektor_zeichnen(zeichnung(), {1, 1, 1}, {0, 0, 0}, {0, 0, 1});
     EXPECT_TRUE(protokoll.Striche().empty());
 }
 
 TEST_F(Primitive, Resultierende)
 {
     TStrichprotokoll protokoll;
-    resultierende_zeichnen({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1});
+    resultierende_zeichnen(zeichnung(), {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1});
     erwarte_striche(protokoll, {{{0, 0, 0}, {1, 0, 1}}, {{1, 0, 1}, {0.84, 0, 0.88}}, {{1, 0, 1}, {0.88, 0, 0.84}}});
 }
 
@@ -169,7 +169,7 @@ TEST_F(Primitive, ResultierendeFaelltAufEineKomponenteZurueck)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         TStrichprotokoll protokoll;
-        resultierende_zeichnen(a, f.u, f.v, w_u, w_v);
+        resultierende_zeichnen(zeichnung(), a, f.u, f.v, w_u, w_v);
         erwarte_striche(protokoll, f.erwartet);
     }
 }
@@ -182,7 +182,7 @@ TEST_F(Primitive, ResultierendeMitKomponenteGenau002)
     } faelle[] = {{{0.02, 0, 0}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, 0.02}}};
     for (const auto& f : faelle) {
         TStrichprotokoll protokoll;
-        resultierende_zeichnen({2, 0, 0}, f.u, f.v, {1, 0, 0}, {0, 0, 1});
+        resultierende_zeichnen(zeichnung(), {2, 0, 0}, f.u, f.v, {1, 0, 0}, {0, 0, 1});
         ASSERT_EQ(protokoll.Striche().size(), 3u);
         const TVektor t = protokoll.Striche()[0].bis;
         EXPECT_EQ(t.x, 2 + f.u.x);
@@ -193,15 +193,15 @@ TEST_F(Primitive, ResultierendeMitKomponenteGenau002)
 TEST_F(Primitive, EntarteteEingabenOhneKopf)
 {
     TStrichprotokoll pfeil;
-    pfeil_zeichnen(1, 2, 0, 1, 2, 5);
+    pfeil_zeichnen(zeichnung(), 1, 2, 0, 1, 2, 5);
     erwarte_striche(pfeil, {{{1, 2, 0}, {1, 2, 5}}});
 
     TStrichprotokoll vektor;
-    vektor_zeichnen({0, 0, 0}, {1, 0, 0}, {0, 0, 0});
+    vektor_zeichnen(zeichnung(), {0, 0, 0}, {1, 0, 0}, {0, 0, 0});
     erwarte_striche(vektor, {{{0, 0, 0}, {1, 0, 0}}});
 
     TStrichprotokoll aufgehoben;
-    resultierende_zeichnen({0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, 1});
+    resultierende_zeichnen(zeichnung(), {0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, 1});
     EXPECT_TRUE(aufgehoben.Striche().empty());
 }
 

@@ -4,40 +4,40 @@ namespace {
 
 TEST_F(Ansicht, VorbereitungNimmtAussengroesseDesFensters)
 {
-    EXPECT_EQ(Bildpuffer->Width(), 648);
-    EXPECT_EQ(Bildpuffer->Height(), 488);
-    EXPECT_EQ(Groesse_Basis, 47.4609375);
-    EXPECT_EQ(Bildmitte_x, 223);
-    EXPECT_EQ(Bildmitte_y, 244);
+    EXPECT_EQ(grafik.Bildpuffer->Width(), 648);
+    EXPECT_EQ(grafik.Bildpuffer->Height(), 488);
+    EXPECT_EQ(ansicht.Groesse_Basis, 47.4609375);
+    EXPECT_EQ(grafik.Bildmitte_x, 223);
+    EXPECT_EQ(grafik.Bildmitte_y, 244);
 
     // An odd size, and a changed view that the setup must reset after it has
     // set the base scale.
-    Groesse = 1;
-    Drehung_y = 0;
-    Verschiebung_y = 7;
+    ansicht.Groesse = 1;
+    ansicht.Drehung_y = 0;
+    ansicht.Verschiebung_y = 7;
     TErsatzfenster gross(1001, 489);
-    grafik_vorbereiten(gross);
-    EXPECT_EQ(Bildpuffer->Width(), 1001);
-    EXPECT_EQ(Bildpuffer->Height(), 489);
-    EXPECT_EQ(Groesse_Basis, 73.3154296875);
-    EXPECT_EQ(Groesse, Groesse_Basis);
-    EXPECT_EQ(Drehung_y, -65);
-    EXPECT_EQ(Verschiebung_y, -50);
-    EXPECT_EQ(Bildmitte_x, 345); // 1001 / 2.9 = 345.17
-    EXPECT_EQ(Bildmitte_y, 244);
+    grafik_vorbereiten(gross, grafik, ansicht);
+    EXPECT_EQ(grafik.Bildpuffer->Width(), 1001);
+    EXPECT_EQ(grafik.Bildpuffer->Height(), 489);
+    EXPECT_EQ(ansicht.Groesse_Basis, 73.3154296875);
+    EXPECT_EQ(ansicht.Groesse, ansicht.Groesse_Basis);
+    EXPECT_EQ(ansicht.Drehung_y, -65);
+    EXPECT_EQ(ansicht.Verschiebung_y, -50);
+    EXPECT_EQ(grafik.Bildmitte_x, 345); // 1001 / 2.9 = 345.17
+    EXPECT_EQ(grafik.Bildmitte_y, 244);
 }
 
 TEST_F(Ansicht, TabellenReichenVonMinus180Bis180)
 {
-    EXPECT_EQ(Sinustabelle[0], 0.0);
-    EXPECT_EQ(Kosinustabelle[0], 1.0);
-    EXPECT_EQ(Sinustabelle[90], 1.0);
-    EXPECT_EQ(Sinustabelle[-90], -1.0);
-    EXPECT_EQ(Kosinustabelle[180], -1.0);
-    EXPECT_EQ(Kosinustabelle[-180], -1.0);
-    EXPECT_NEAR(Sinustabelle[30], 0.5, 1e-15);
-    EXPECT_NEAR(Sinustabelle[-30], -0.5, 1e-15);
-    EXPECT_NEAR(Kosinustabelle[60], 0.5, 1e-15);
+    EXPECT_EQ(sinustabelle()[0], 0.0);
+    EXPECT_EQ(kosinustabelle()[0], 1.0);
+    EXPECT_EQ(sinustabelle()[90], 1.0);
+    EXPECT_EQ(sinustabelle()[-90], -1.0);
+    EXPECT_EQ(kosinustabelle()[180], -1.0);
+    EXPECT_EQ(kosinustabelle()[-180], -1.0);
+    EXPECT_NEAR(sinustabelle()[30], 0.5, 1e-15);
+    EXPECT_NEAR(sinustabelle()[-30], -0.5, 1e-15);
+    EXPECT_NEAR(kosinustabelle()[60], 0.5, 1e-15);
 }
 
 struct Abbildung {
@@ -57,7 +57,7 @@ TEST_F(Ansicht, OhneDrehungAchsenpunkte)
         {10, 0, 10, 787, 244},
     };
     for (const Abbildung& f : faelle) {
-        const TPoint p = punkt_projizieren(f.x, f.y, f.z);
+        const TPoint p = punkt_projizieren(ansicht, grafik, f.x, f.y, f.z);
         EXPECT_EQ(p.X, f.X) << f.x << ' ' << f.y << ' ' << f.z;
         EXPECT_EQ(p.Y, f.Y) << f.x << ' ' << f.y << ' ' << f.z;
     }
@@ -65,7 +65,7 @@ TEST_F(Ansicht, OhneDrehungAchsenpunkte)
 
 TEST_F(Ansicht, GrundansichtBildetUrsprungAb)
 {
-    const TPoint p = punkt_projizieren(0, 0, 0);
+    const TPoint p = punkt_projizieren(ansicht, grafik, 0, 0, 0);
     EXPECT_EQ(p.X, 227);
     EXPECT_EQ(p.Y, 292);
 }
@@ -73,13 +73,13 @@ TEST_F(Ansicht, GrundansichtBildetUrsprungAb)
 TEST_F(Ansicht, HalbeRundenZurGeradenZahl)
 {
     ohne_drehung_und_verschiebung();
-    Groesse = 1;
+    ansicht.Groesse = 1;
     const double x[] = {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 2.4999, 2.5001};
     const int dX[] = {0, 2, 2, 0, -2, -2, 2, 3};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(punkt_projizieren(x[i], 0, 0).X, Bildmitte_x + dX[i]) << x[i];
+        EXPECT_EQ(punkt_projizieren(ansicht, grafik, x[i], 0, 0).X, grafik.Bildmitte_x + dX[i]) << x[i];
         // Y grows downward: the offset is that of -y.
-        EXPECT_EQ(punkt_projizieren(0, -x[i], 0).Y, Bildmitte_y + dX[i]) << x[i];
+        EXPECT_EQ(punkt_projizieren(ansicht, grafik, 0, -x[i], 0).Y, grafik.Bildmitte_y + dX[i]) << x[i];
     }
 }
 
@@ -114,14 +114,15 @@ TEST_F(Ansicht, DrehungErstZDannXDannY)
 
 TEST_F(Ansicht, DrehungNimmtWerteAusDenTabellen)
 {
-    // A marked table entry shows up in the result, so no sine is recomputed.
-    Sinustabelle[30] = 0.25;
-    Kosinustabelle[30] = 0.75;
-    TVektor p{1, 0, 0};
-    punkt_drehen(p, 0, 0, 30);
-    EXPECT_EQ(p.x, 0.75);
-    EXPECT_EQ(p.y, 0.25);
-    EXPECT_EQ(p.z, 0.0);
+    // Every whole degree turns +x about z onto exactly the table's cosine and
+    // sine, the bits today's pictures are drawn from.
+    for (int grad = -180; grad <= 180; ++grad) {
+        TVektor p{1, 0, 0};
+        punkt_drehen(p, 0, 0, static_cast<std::int16_t>(grad));
+        EXPECT_EQ(p.x, kosinustabelle()[grad]) << grad;
+        EXPECT_EQ(p.y, sinustabelle()[grad]) << grad;
+        EXPECT_EQ(p.z, 0.0) << grad;
+    }
 }
 
 TEST_F(Ansicht, VerschiebungFolgtSkalierungUndVorDrehung)
@@ -129,9 +130,9 @@ TEST_F(Ansicht, VerschiebungFolgtSkalierungUndVorDrehung)
     // Shift in pixels after scaling: (1, 0, 0) at scale 47.46 plus 10 pixels
     // is 57.46 pixels; turned by 90° about z it lands straight up.
     ohne_drehung_und_verschiebung();
-    Verschiebung_x = 10;
-    Drehung_z = 90;
-    const TPoint p = punkt_projizieren(1, 0, 0);
+    ansicht.Verschiebung_x = 10;
+    ansicht.Drehung_z = 90;
+    const TPoint p = punkt_projizieren(ansicht, grafik, 1, 0, 0);
     EXPECT_EQ(p.X, 223);
     EXPECT_EQ(p.Y, 244 - 57);
 }

@@ -34,29 +34,31 @@ protected:
     void SetUp() override
     {
         fenster = std::make_unique<TErsatzfenster>(648, 488);
-        ablauf_starten(*fenster);
+        ablauf_starten(*fenster, ablauf);
     }
 
     void zeichnen(int winkel_position, int brechzahl_position)
     {
-        einstellung = neu_berechnen(fenster.get(), eingaben_aus_positionen(winkel_position, brechzahl_position));
+        einstellung = neu_berechnen(fenster.get(), ablauf,
+                                    eingaben_aus_positionen(winkel_position, brechzahl_position));
     }
 
-    const QImage& bild() const { return Bildpuffer->Bild(); }
+    const QImage& bild() const { return ablauf.grafik.Bildpuffer->Bild(); }
 
+    TAblauf ablauf;
     TEinstellung einstellung{};
 
     // The bitmap's pixel where the scene point lands.
     std::uint32_t bei(double x, double y, double z) const
     {
-        const TPoint p = punkt_projizieren(x, y, z);
+        const TPoint p = punkt_projizieren(ablauf.ansicht, ablauf.grafik, x, y, z);
         return pixel(bild(), p.X, p.Y);
     }
 
     // Pixels of `gesucht` in the square of ±r pixels around a scene point.
     int anzahl_um(double x, double y, double z, int r, std::uint32_t gesucht) const
     {
-        const TPoint p = punkt_projizieren(x, y, z);
+        const TPoint p = punkt_projizieren(ablauf.ansicht, ablauf.grafik, x, y, z);
         int n = 0;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx)
@@ -157,7 +159,7 @@ TEST_F(Szene, DurchgangHinterlaesstDieLeinwandWieVorgefunden)
     for (const auto& [winkel, brechzahl] :
          {std::pair{450, 50}, std::pair{450, 100}, std::pair{900, 100}, std::pair{450, 150}, std::pair{300, 80}}) {
         zeichnen(winkel, brechzahl);
-        const TCanvas& canvas = Bildpuffer->Canvas();
+        const TCanvas& canvas = ablauf.grafik.Bildpuffer->Canvas();
         EXPECT_EQ(canvas.Pen.Style, psSolid);
         EXPECT_EQ(canvas.Pen.Width, 1);
         EXPECT_EQ(canvas.Brush.Style, bsSolid);

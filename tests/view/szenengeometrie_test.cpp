@@ -281,18 +281,19 @@ protected:
     void SetUp() override
     {
         const TGeometriefall& e = GetParam();
-        ablauf_starten(fenster);
+        ablauf_starten(fenster, ablauf);
         if (e.gedreht) {
-            Drehung_x = Gedreht_x;
-            Drehung_y = Gedreht_y;
-            Drehung_z = Gedreht_z;
-            for (int i = 0; i < Vergroesserungsdrucke; ++i) groesse_erhoehen();
+            ablauf.ansicht.Drehung_x = Gedreht_x;
+            ablauf.ansicht.Drehung_y = Gedreht_y;
+            ablauf.ansicht.Drehung_z = Gedreht_z;
+            for (int i = 0; i < Vergroesserungsdrucke; ++i) groesse_erhoehen(ablauf.ansicht);
         }
-        neu_berechnen(&fenster, eingaben_aus_positionen(e.winkel_position, e.brechzahl_position));
+        neu_berechnen(&fenster, ablauf, eingaben_aus_positionen(e.winkel_position, e.brechzahl_position));
         soll = szene_von_hand(e.grad, e.n);
     }
 
     TErsatzfenster fenster{648, 488};
+    TAblauf ablauf;
     TStrichprotokoll protokoll;
     TSzene soll;
 };
