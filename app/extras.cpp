@@ -199,7 +199,7 @@ void THauptform::bild_speichern(const QString& titel, const QString& datei)
                                          .arg(QFileInfo(datei).absoluteFilePath()));
         return;
     }
-    // Drawn anew from the current state, as every paint draws it: the file
+    // Drawn anew from the model's setting, as every paint draws it: the file
     // holds what the window shows.
     szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
     if (!png_speichern(Grafik.Bildpuffer->Bild(), datei, fehler))

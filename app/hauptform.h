@@ -1,6 +1,6 @@
 // The main window: the picture over the whole client area, four panels on top
-// of it, the main menu, and the handlers that turn the user's actions into
-// changes of the state followed by recomputation and redrawing.
+// of it, the main menu, the model it owns (inputs and view), and the handlers
+// that turn the user's actions into changes of the model.
 #pragma once
 
 #include "app/fenstermasse.h"

@@ -56,6 +56,16 @@ QString rumpf(const QString& html, bool arbeitsblaetter)
     text.remove(QRegularExpression(QStringLiteral("<span class=\"nur-bildschirm\">.*?</span>"),
                                    QRegularExpression::DotMatchesEverythingOption));
     text.remove(QStringLiteral("<hr>"));
+    // A formula in running text (class "f") is not broken across lines.
+    static const QRegularExpression formel(QStringLiteral("<span class=\"f\">(.*?)</span>"));
+    QString ganz;
+    qsizetype stelle = 0;
+    for (const auto& f : formel.globalMatch(text)) {
+        ganz += text.mid(stelle, f.capturedStart() - stelle);
+        ganz += QString(f.captured(1)).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+        stelle = f.capturedEnd();
+    }
+    text = ganz + text.mid(stelle);
     // "(Brewster-Winkel)", "(siehe Bedienung)", "(Hilfe: Fresnelsche Formeln …": where in the book.
     text.replace(QRegularExpression(QStringLiteral("\\((siehe )?<a\\b[^>]*>")), QStringLiteral("(\\1im Buch: "));
     text.replace(QRegularExpression(QStringLiteral("\\(Hilfe: <a\\b[^>]*>")), QStringLiteral("(Hilfe im Buch: "));

@@ -115,7 +115,7 @@ void strich(const TZeichnung& z, const TVektor& a, const TVektor& b)
     linie_zeichnen(z, a.x, a.y, a.z, b.x, b.y, b.z);
 }
 
-// What a pass derives from the state before it draws: the three wave-front
+// What a pass derives from its setting before it draws: the three wave-front
 // squares and which of the outgoing waves exist.
 struct TWellen {
     TStrahlen strahlen;
