@@ -244,6 +244,20 @@ async function main() {
   const heft_desktop = path.join(path.dirname(exportProgramm), "..", "help", "Hilfe0", "arbeitsblaetter.pdf");
   pruefen(heft.name === "arbeitsblaetter.pdf" && Buffer.compare(heft.inhalt, fs.readFileSync(heft_desktop)) === 0,
     "the worksheets' PDF is offered as a download, the desktop book's file", heft.name);
+  // The Bild-Menü's panel of view buttons: shown by "an", and one of its
+  // buttons turns the picture.
+  await seite.keyboard.press("Escape"); // the book closes
+  await warten(300);
+  await seite.mouse.click(40, 8); // "Datei", then closed again: the main window has the keyboard
+  await seite.keyboard.press("Escape");
+  await warten(200);
+  const ohne_panel = await seite.screenshot();
+  await seite.keyboard.press("Alt+b");
+  await warten(200);
+  await seite.keyboard.press("a");
+  await warten(500);
+  const mit_panel = await seite.screenshot({ path: path.join(aus, "bildmenue.png") });
+  pruefen((await unterschied(seite, ohne_panel, mit_panel)) > 2000, "Bild-Menü → an shows the panel of view buttons");
   pruefen(fehler.length === 0, "no page error", fehler.join(" | "));
   await kontext.close();
 
