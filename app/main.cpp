@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     schriften_laden(QDir(TAnwendung::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts")));
 #endif
 
-    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath()));
+    THilfefenster hilfefenster(hilfeverzeichnisse(TAnwendung::applicationDirPath(), aktuelle_sprache()));
     THilfe hilfe(hilfefenster);
     THauptform hauptform(hilfe);
     hilfefenster.besitzer_setzen(&hauptform);

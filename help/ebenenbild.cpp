@@ -4,18 +4,22 @@
 // quarter anticlockwise, as the 3D picture draws it) and the mark ⊗ of E⊥,
 // which points behind the plane for all three waves.
 //
-//   lumirax-ebenenbild WINKEL BRECHZAHL BREITExHOEHE ZIEL.png
-//   lumirax-ebenenbild --huygens WINKEL BRECHZAHL BREITExHOEHE ZIEL.png
+//   lumirax-ebenenbild [--language SPRACHE] WINKEL BRECHZAHL BREITExHOEHE ZIEL.png
+//   lumirax-ebenenbild [--language SPRACHE] --huygens WINKEL BRECHZAHL BREITExHOEHE ZIEL.png
 //       Huygens' construction of the refracted wave front instead: the
 //       incident front reaching A, the elementary waves from A and the
 //       points between A and B, and the new front from B touching them.
+//
+// The labels are in SPRACHE (German by default), from the program's catalogue.
 //
 // The rays are those of the 3D picture: the renderer's own ray geometry
 // after a pass at the setting, so the figure cannot drift from the scene.
 
 #include "optics/anzeige.h"
+#include "optics/uebersetzbar.h"
 #include "optics/zustand.h"
 #include "toolkit/bilddatei.h"
+#include "toolkit/uebersetzung.h"
 #include "view/szene.h"
 
 #include <QFont>
@@ -145,8 +149,10 @@ void huygens_zeichnen(QPainter& maler, int breite, int hoehe, double alpha, doub
     maler.fillRect(QRectF(QPointF(0, mitte.y()), QPointF(breite, hoehe)), QColor(200, 240, 240));
     maler.setPen(QPen(Qt::black, e * 0.1));
     maler.drawLine(QPointF(0, mitte.y()), QPointF(breite, mitte.y()));
-    z.text(QPointF(e * 0.5, mitte.y() - e * 0.8), QStringLiteral("erster Stoff, v\u2081"), Qt::black);
-    z.text(QPointF(e * 0.5, mitte.y() + e * 0.8), QStringLiteral("zweiter Stoff, v\u2082 = v\u2081 / n"), Qt::black);
+    z.text(QPointF(e * 0.5, mitte.y() - e * 0.8), uebersetzt("Buch", QT_TRANSLATE_NOOP("Buch", "erster Stoff, v₁")),
+           Qt::black);
+    z.text(QPointF(e * 0.5, mitte.y() + e * 0.8),
+           uebersetzt("Buch", QT_TRANSLATE_NOOP("Buch", "zweiter Stoff, v₂ = v₁ / n")), Qt::black);
 
     const TRichtung ke{std::sin(alpha), -std::cos(alpha)};
     const TRichtung kg{std::sin(beta), -std::cos(beta)};
@@ -200,7 +206,8 @@ void huygens_zeichnen(QPainter& maler, int breite, int hoehe, double alpha, doub
     z.text(QPointF((A.x() + T.x()) / 2 - e * 1.9, (A.y() + T.y()) / 2), QStringLiteral("v\u2082 \u00B7 \u0394t"),
            QColor(0, 90, 160), true);
     z.text(QPointF(e * 0.5, hoehe - e * 0.9),
-           QStringLiteral("einfallende Wellenfront AB\u2032, gebrochene Wellenfront CB"), Qt::black);
+           uebersetzt("Buch", QT_TRANSLATE_NOOP("Buch", "einfallende Wellenfront AB′, gebrochene Wellenfront CB")),
+           Qt::black);
 
     // α between the incident front and the interface at A, β between the
     // refracted front and the interface at B.
@@ -236,6 +243,24 @@ bool ganzzahl(const std::string& text, int& wert)
 
 int main(int argc, char** argv)
 {
+    // "--language SPRACHE" first; German without it.
+    QString sprache = QStringLiteral("de");
+    if (argc > 2 && std::string(argv[1]) == "--language") {
+        const auto erkannt = sprache_erkennen(QString::fromLocal8Bit(argv[2]));
+        if (!erkannt) {
+            std::fprintf(stderr, "lumirax-ebenenbild: no language '%s'\n", argv[2]);
+            return 2;
+        }
+        sprache = *erkannt;
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
+    sprache_einrichten(sprache);
+    if (aktuelle_sprache() != sprache) {
+        std::fprintf(stderr, "lumirax-ebenenbild: no catalogue for '%s'\n", qPrintable(sprache));
+        return 1;
+    }
     // "--huygens" chooses the other figure; the arguments after it are the same.
     const bool huygens = argc > 1 && std::string(argv[1]) == "--huygens";
     if (huygens) {
@@ -292,10 +317,12 @@ int main(int argc, char** argv)
         maler.drawLine(QPointF(0, mitte.y()), QPointF(breite, mitte.y()));
         maler.setPen(QPen(Qt::black, e * 0.07, Qt::DashDotLine));
         maler.drawLine(QPointF(mitte.x(), e * 0.6), QPointF(mitte.x(), hoehe - e * 0.6));
-        z.text(QPointF(e * 0.5, mitte.y() - e * 0.8), QStringLiteral("erster Stoff (n\u2081)"), Qt::black);
-        z.text(QPointF(e * 0.5, mitte.y() + e * 0.8), QStringLiteral("zweiter Stoff (n\u2082)"), Qt::black);
-        z.text(QPointF(e * 0.5, hoehe - e * 0.9), QStringLiteral("\u2297 E\u22A5 zeigt in die Zeichenebene hinein"),
-               Senkrechtfarbe);
+        z.text(QPointF(e * 0.5, mitte.y() - e * 0.8),
+               uebersetzt("Buch", QT_TRANSLATE_NOOP("Buch", "erster Stoff (n₁)")), Qt::black);
+        z.text(QPointF(e * 0.5, mitte.y() + e * 0.8),
+               uebersetzt("Buch", QT_TRANSLATE_NOOP("Buch", "zweiter Stoff (n₂)")), Qt::black);
+        z.text(QPointF(e * 0.5, hoehe - e * 0.9),
+               uebersetzt("Buch", QT_TRANSLATE_NOOP("Buch", "⊗ E⊥ zeigt in die Zeichenebene hinein")), Senkrechtfarbe);
 
         const double l = std::min(breite, hoehe) * 0.46;
         z.welle(einfall.laenge(-l * 1.02), einfall, l, QStringLiteral("e"));

@@ -4,8 +4,12 @@
 // heading or over two pages where a page can hold it, and a worksheet gives
 // room to write.
 //
-//   lumirax-heftdrucker [--arbeitsblaetter] ZIEL.pdf TITEL SEITE.html [SEITE.html ...]
-//   lumirax-heftdrucker --weiter ZIEL.pdf TITEL SEITE.html
+//   lumirax-heftdrucker [--language SPRACHE] [--arbeitsblaetter] ZIEL.pdf TITEL SEITE.html [SEITE.html ...]
+//   lumirax-heftdrucker [--language SPRACHE] --weiter ZIEL.pdf TITEL SEITE.html
+//
+// The printer's own words (the header, the title, where in the book) are in
+// SPRACHE, the pages' language (German by default), from the program's
+// catalogue; TITEL is given in German.
 //
 // With --weiter the printer goes on from the page through the book's own
 // links to the next page, to the last: the whole book in its reading order,
@@ -35,12 +39,22 @@
 
 #include <QAbstractTextDocumentLayout>
 
+#include "optics/uebersetzbar.h"
+#include "toolkit/uebersetzung.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// The titles the build gives, for lupdate: they are printed through uebersetzt.
+[[maybe_unused]] const char* const Titel[] = {
+    QT_TRANSLATE_NOOP("Buch", "Arbeitsblätter"),
+    QT_TRANSLATE_NOOP("Buch", "Für Lehrkräfte"),
+    QT_TRANSLATE_NOOP("Buch", "Das Buch"),
+};
 
 // What a page keeps on paper: no navigation, no link (a link cannot be
 // followed; a reference to another page says where in the book to look), no
@@ -66,9 +80,17 @@ QString rumpf(const QString& html, bool arbeitsblaetter)
         stelle = f.capturedEnd();
     }
     text = ganz + text.mid(stelle);
-    // "(Brewster-Winkel)", "(siehe Bedienung)", "(Hilfe: Fresnelsche Formeln …": where in the book.
-    text.replace(QRegularExpression(QStringLiteral("\\((siehe )?<a\\b[^>]*>")), QStringLiteral("(\\1im Buch: "));
-    text.replace(QRegularExpression(QStringLiteral("\\(Hilfe: <a\\b[^>]*>")), QStringLiteral("(Hilfe im Buch: "));
+    // "(Brewster-Winkel)", "(siehe Bedienung)", "(Hilfe: Fresnelsche Formeln …": where in the book,
+    // in the words of the page's language.
+    const auto verweis = [&text](const char* davor, const char* gedruckt) {
+        const QString wort = davor == nullptr ? QString()
+                                              : QRegularExpression::escape(uebersetzt("Buch", davor)) + u' ';
+        text.replace(QRegularExpression(QStringLiteral("\\(") + wort + QStringLiteral("<a\\b[^>]*>")),
+                     uebersetzt("Buch", gedruckt));
+    };
+    verweis(QT_TRANSLATE_NOOP("Buch", "siehe"), QT_TRANSLATE_NOOP("Buch", "(siehe im Buch: "));
+    verweis(QT_TRANSLATE_NOOP("Buch", "Hilfe:"), QT_TRANSLATE_NOOP("Buch", "(Hilfe im Buch: "));
+    verweis(nullptr, QT_TRANSLATE_NOOP("Buch", "(im Buch: "));
     text.remove(QRegularExpression(QStringLiteral("</?a\\b[^>]*>")));
     if (arbeitsblaetter)
         text.replace(QRegularExpression(QStringLiteral("cellpadding=\"\\d+\"")), QStringLiteral("cellpadding=\"14\""));
@@ -283,7 +305,8 @@ private:
         const double grundlinie = 14 * mm_;
         maler_.drawText(QPointF(rand_, grundlinie), QStringLiteral("LUMIRAX \u2013 ") + titel_);
         if (arbeitsblaetter_) {
-            const QString feld = QStringLiteral("Name: ____________________   Klasse: ______   Datum: __________");
+            const QString feld = uebersetzt(
+                "Buch", QT_TRANSLATE_NOOP("Buch", "Name: ____________________   Klasse: ______   Datum: __________"));
             const double breite = QFontMetricsF(schrift, &pdf_).horizontalAdvance(feld);
             maler_.drawText(QPointF(rand_ + breite_ - breite, grundlinie), feld);
         }
@@ -332,6 +355,21 @@ int main(int argc, char** argv)
         std::fputs("lumirax-heftdrucker: the arguments look like Qt's own options\n", stderr);
         return 2;
     }
+    QString sprache = QStringLiteral("de");
+    if (argumente.size() > 2 && argumente[1] == QStringLiteral("--language")) {
+        const auto erkannt = sprache_erkennen(argumente[2]);
+        if (!erkannt) {
+            std::fprintf(stderr, "lumirax-heftdrucker: no language '%s'\n", argumente[2].toUtf8().constData());
+            return 2;
+        }
+        sprache = *erkannt;
+        argumente.remove(1, 2);
+    }
+    sprache_einrichten(sprache);
+    if (aktuelle_sprache() != sprache) {
+        std::fprintf(stderr, "lumirax-heftdrucker: no catalogue for '%s'\n", sprache.toUtf8().constData());
+        return 1;
+    }
     const QString art = argumente.size() > 1 ? argumente[1] : QString();
     const bool arbeitsblaetter = art == QStringLiteral("--arbeitsblaetter");
     const bool weiter = art == QStringLiteral("--weiter");
@@ -369,14 +407,15 @@ int main(int argc, char** argv)
         }
     }
 
+    const QString titel = uebersetzt("Buch", argumente[2].toUtf8().constData());
     QPdfWriter pdf(argumente[1]);
-    pdf.setTitle(QStringLiteral("LUMIRAX \u2013 ") + argumente[2]);
+    pdf.setTitle(QStringLiteral("LUMIRAX \u2013 ") + titel);
     pdf.setCreator(QStringLiteral("LUMIRAX"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setResolution(300);
     // The pictures' names are relative to the book's folder; the documents
     // load them from its address.
-    TDrucker drucker(pdf, argumente[2], arbeitsblaetter, QUrl::fromLocalFile(ordner + QStringLiteral("/")));
+    TDrucker drucker(pdf, titel, arbeitsblaetter, QUrl::fromLocalFile(ordner + QStringLiteral("/")));
     for (const TAbschnitt& a : liste) drucker.abschnitt(a);
     if (!drucker.beenden() || !QFileInfo(argumente[1]).size()) {
         std::fprintf(stderr, "lumirax-heftdrucker: cannot write %s\n", argumente[1].toUtf8().constData());

@@ -2,8 +2,11 @@
 // computed here by the program's own optics and formatted as the readouts
 // format it, so no page can drift from what the window shows.
 //
-//   lumirax-seitenfueller VORLAGE.html.in SEITE.html
+//   lumirax-seitenfueller [--language SPRACHE] VORLAGE.html.in SEITE.html
 //       copies the template, replacing each {{name arguments}} (list below);
+//       the words among them (titles, the way to the neighbours, "bei")
+//       come in SPRACHE ("de", the default, or one of translations/), from
+//       the program's own catalogue, and the page says so in lang="…";
 //   lumirax-seitenfueller --brewster-winkel N
 //       prints the angle control's value nearest to the Brewster angle for
 //       index N ("56.3"), for the pictures the build makes.
@@ -14,8 +17,10 @@
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
 #include "optics/polarisation.h"
+#include "optics/uebersetzbar.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "toolkit/uebersetzung.h"
 #include "view/ansichtsschritte.h"
 
 #include <algorithm>
@@ -31,7 +36,24 @@
 #include <string_view>
 #include <vector>
 
+#include <QString>
+
 namespace {
+
+// A text of the book (German, marked for lupdate in the context "Buch") in
+// the language of the page being filled.
+std::string buchtext(const char* quelle)
+{
+    return uebersetzt("Buch", quelle).toStdString();
+}
+
+// A sentence with its %1, %2 … filled in, in the page's language.
+std::string buchsatz(const char* quelle, std::initializer_list<std::string> teile)
+{
+    QString satz = uebersetzt("Buch", quelle);
+    for (const std::string& teil : teile) satz = satz.arg(QString::fromStdString(teil));
+    return satz.toStdString();
+}
 
 // The pages in reading order: topic (file name without .html) and title.
 struct TSeite {
@@ -40,23 +62,23 @@ struct TSeite {
 };
 
 constexpr TSeite Seiten[] = {
-    {"Inhalt", "Inhalt"},
-    {"Bedienung", "Bedienung"},
-    {"Licht", "Warum das Licht bricht"},
-    {"Brechungsgesetz", "Brechungsgesetz"},
-    {"Fresnel", "Fresnelsche Formeln"},
-    {"Herleitung", "Woher die Fresnelschen Formeln kommen"},
-    {"Amplituden", "Amplituden und Phasensprung"},
-    {"Brewster", "Brewster-Winkel"},
-    {"Totalreflexion", "Totalreflexion"},
-    {"Polarisation", "Polarisation durch Reflexion"},
-    {"Grenzfaelle", "Grenzfälle"},
-    {"Bild", "Das Bild"},
-    {"Versuche", "Versuche"},
-    {"Aufgaben", "Aufgaben"},
-    {"Formeln", "Formelsammlung"},
-    {"Glossar", "Glossar"},
-    {"Rechnung", "Anhang: Zur Rechnung im Programm"},
+    {"Inhalt", QT_TRANSLATE_NOOP("Buch", "Inhalt")},
+    {"Bedienung", QT_TRANSLATE_NOOP("Buch", "Bedienung")},
+    {"Licht", QT_TRANSLATE_NOOP("Buch", "Warum das Licht bricht")},
+    {"Brechungsgesetz", QT_TRANSLATE_NOOP("Buch", "Brechungsgesetz")},
+    {"Fresnel", QT_TRANSLATE_NOOP("Buch", "Fresnelsche Formeln")},
+    {"Herleitung", QT_TRANSLATE_NOOP("Buch", "Woher die Fresnelschen Formeln kommen")},
+    {"Amplituden", QT_TRANSLATE_NOOP("Buch", "Amplituden und Phasensprung")},
+    {"Brewster", QT_TRANSLATE_NOOP("Buch", "Brewster-Winkel")},
+    {"Totalreflexion", QT_TRANSLATE_NOOP("Buch", "Totalreflexion")},
+    {"Polarisation", QT_TRANSLATE_NOOP("Buch", "Polarisation durch Reflexion")},
+    {"Grenzfaelle", QT_TRANSLATE_NOOP("Buch", "Grenzfälle")},
+    {"Bild", QT_TRANSLATE_NOOP("Buch", "Das Bild")},
+    {"Versuche", QT_TRANSLATE_NOOP("Buch", "Versuche")},
+    {"Aufgaben", QT_TRANSLATE_NOOP("Buch", "Aufgaben")},
+    {"Formeln", QT_TRANSLATE_NOOP("Buch", "Formelsammlung")},
+    {"Glossar", QT_TRANSLATE_NOOP("Buch", "Glossar")},
+    {"Rechnung", QT_TRANSLATE_NOOP("Buch", "Anhang: Zur Rechnung im Programm")},
 };
 
 // The speed of light in vacuum, in km/s.
@@ -65,7 +87,7 @@ constexpr double Lichtgeschwindigkeit_km_s = 299792.458;
 // The teachers' part, outside the reading order: no page of the students'
 // leads to it; the program opens it through its own menu entry, and it
 // leads back to the sheets it answers.
-const TSeite Lehrerseite = {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"};
+const TSeite Lehrerseite = {"Lehrkraefte", QT_TRANSLATE_NOOP("Buch", "Für Lehrkräfte: Beobachtungen und Lösungen")};
 const TSeite* const Lehrerseite_beantwortet[] = {&Seiten[12], &Seiten[13]};
 static_assert(std::string_view(Seiten[12].thema) == "Versuche" && std::string_view(Seiten[13].thema) == "Aufgaben");
 
@@ -171,9 +193,13 @@ std::string schwellenfaelle()
         }
         if (winkel.empty()) continue;
         if (!liste.empty()) liste += ", ";
-        liste += "n = " + reglerwert(Brechzahlregler, n, 2) + " bei " +
-                 grad_beschriftung(reglerwert(Winkelregler, winkel.front(), 1));
-        if (winkel.size() > 1) liste += " bis " + grad_beschriftung(reglerwert(Winkelregler, winkel.back(), 1));
+        const std::string n_text = reglerwert(Brechzahlregler, n, 2);
+        const std::string von = grad_beschriftung(reglerwert(Winkelregler, winkel.front(), 1));
+        if (winkel.size() > 1)
+            liste += buchsatz(QT_TRANSLATE_NOOP("Buch", "n = %1 bei %2 bis %3"),
+                              {n_text, von, grad_beschriftung(reglerwert(Winkelregler, winkel.back(), 1))});
+        else
+            liste += buchsatz(QT_TRANSLATE_NOOP("Buch", "n = %1 bei %2"), {n_text, von});
     }
     return liste;
 }
@@ -337,12 +363,14 @@ std::string navigation(const std::string& thema)
     const auto verweis = [](const TSeite& s, const std::string& text) {
         return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
     };
+    const auto titel = [](const TSeite& s) { return buchtext(s.titel); };
     if (thema == Lehrerseite.thema) {
-        std::string zeile = "<p class=\"navigation\">Für Lehrkräfte zu den Blättern: ";
+        std::string zeile = "<p class=\"navigation\">" +
+                            buchtext(QT_TRANSLATE_NOOP("Buch", "Für Lehrkräfte zu den Blättern:")) + " ";
         for (std::size_t i = 0; i < std::size(Lehrerseite_beantwortet); ++i)
             zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") +
-                     verweis(*Lehrerseite_beantwortet[i], Lehrerseite_beantwortet[i]->titel);
-        return zeile + " &nbsp;|&nbsp; " + verweis(Seiten[0], "Inhalt") + "</p>";
+                     verweis(*Lehrerseite_beantwortet[i], titel(*Lehrerseite_beantwortet[i]));
+        return zeile + " &nbsp;|&nbsp; " + verweis(Seiten[0], titel(Seiten[0])) + "</p>";
     }
     const int anzahl = static_cast<int>(std::size(Seiten));
     int hier = -1;
@@ -351,10 +379,10 @@ std::string navigation(const std::string& thema)
     if (hier < 0) throw Fehler("page '" + thema + "' is not in the book's order");
     std::vector<std::string> teile;
     if (hier > 0) {
-        teile.push_back(verweis(Seiten[hier - 1], std::string("\u2190 ") + Seiten[hier - 1].titel));
-        if (hier > 1) teile.push_back(verweis(Seiten[0], "Inhalt"));
+        teile.push_back(verweis(Seiten[hier - 1], "\u2190 " + titel(Seiten[hier - 1])));
+        if (hier > 1) teile.push_back(verweis(Seiten[0], titel(Seiten[0])));
     }
-    if (hier + 1 < anzahl) teile.push_back(verweis(Seiten[hier + 1], std::string(Seiten[hier + 1].titel) + " \u2192"));
+    if (hier + 1 < anzahl) teile.push_back(verweis(Seiten[hier + 1], titel(Seiten[hier + 1]) + " \u2192"));
     std::string zeile = "<p class=\"navigation\">";
     for (std::size_t i = 0; i < teile.size(); ++i) zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") + teile[i];
     return zeile + "</p>";
@@ -372,10 +400,9 @@ const TSeite& seite_von(const std::string& thema)
 // neighbours and the title again as a heading.
 std::string kopf(const std::string& thema)
 {
-    const TSeite& s = seite_von(thema);
-    return std::string(
-               "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>LUMIRAX \u2013 ") +
-           s.titel +
+    const std::string titel = buchtext(seite_von(thema).titel);
+    return "<!DOCTYPE html>\n<html lang=\"" + aktuelle_sprache().toStdString() +
+           "\">\n<head>\n<meta charset=\"utf-8\">\n<title>LUMIRAX \u2013 " + titel +
            "</title>\n<style>\n"
            "body { font-family: 'DejaVu Sans', Arial, sans-serif; font-size: 11pt; }\n"
            "h1 { color: #000080; font-size: 17pt; }\n"
@@ -385,7 +412,7 @@ std::string kopf(const std::string& thema)
            ".anzeige { font-family: 'DejaVu Sans Mono', monospace; font-weight: bold; }\n"
            "th { background-color: #e8e8f0; }\n"
            "</style>\n</head>\n<body>\n" +
-           navigation(thema) + "\n<h1>" + s.titel + "</h1>\n";
+           navigation(thema) + "\n<h1>" + titel + "</h1>\n";
 }
 
 std::string fuss(const std::string& thema)
@@ -513,7 +540,7 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
     const auto anteil = [](double x) { return anteil_text(x); };
     std::map<std::string, TPlatzhalter> p;
     p["beta"] = an_der_einstellung([] {
-        return Hier.optik.totalreflexion ? std::string("Totalreflexion")
+        return Hier.optik.totalreflexion ? buchtext(QT_TRANSLATE_NOOP("Buch", "Totalreflexion"))
                                          : grad_beschriftung(Hier.texte.Text_Brechungswinkel);
     });
     p["total_ab"] = {1, [](const Argumente& a) { return total_ab(a[0]); }};
@@ -565,10 +592,11 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                            }};
     p["winkel_vorgabe"] = {0, [](const Argumente&) { return grad(starteingaben().Einfallswinkel_Grad); }};
     p["brechzahl_vorgabe"] = {0, [](const Argumente&) { return brechzahl_text(starteingaben().Brechzahl_2); }};
-    p["drehbereich"] = {1, [](const Argumente& a) {
-                            const TDrehbereich& b = drehbereich(a[0]);
-                            return ganz_grad(b.Kleinste) + " bis " + ganz_grad(b.Groesste);
-                        }};
+    p["drehbereich"] = {
+        1, [](const Argumente& a) {
+            const TDrehbereich& b = drehbereich(a[0]);
+            return buchsatz(QT_TRANSLATE_NOOP("Buch", "%1 bis %2"), {ganz_grad(b.Kleinste), ganz_grad(b.Groesste)});
+        }};
     p["drehung_vorgabe"] = {1, [](const Argumente& a) { return ganz_grad(drehung_vorgabe(a[0])); }};
     p["ansichtsschritt"] = {0, [](const Argumente&) { return std::to_string(Ansichtsschritt); }};
     p["vergroesserungen"] = {0, [](const Argumente&) { return std::to_string(Vergroesserungen); }};
@@ -731,7 +759,8 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                                       const std::string winkel = reglerwert(Winkelregler,
                                                                             regler_position(Winkelregler, w), 1);
                                       einstellen(winkel, a[0]);
-                                      return "R∥ = " + Hier.texte.Text_R_parallel + " bei " + grad_beschriftung(winkel);
+                                      return buchsatz(QT_TRANSLATE_NOOP("Buch", "R∥ = %1 bei %2"),
+                                                      {Hier.texte.Text_R_parallel, grad_beschriftung(winkel)});
                                   }};
     // The critical angle for light from a medium of index n into air, 1/n.
     p["grenzwinkel_aus"] = {1, [](const Argumente& a) {
@@ -756,8 +785,9 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                                 const std::string winkel = reglerwert(Winkelregler, regler_position(Winkelregler, w),
                                                                       1);
                                 einstellen(winkel, a[0]);
-                                return "Bei " + grad_beschriftung(winkel) + " zeigt <b>Ausfall:</b> " +
-                                       grad_beschriftung(Hier.texte.Text_Brechungswinkel);
+                                return buchsatz(QT_TRANSLATE_NOOP("Buch", "Bei %1 zeigt <b>Ausfall:</b> %2"),
+                                                {grad_beschriftung(winkel),
+                                                 grad_beschriftung(Hier.texte.Text_Brechungswinkel)});
                             }};
     p["sin_grenz"] = {1, [](const Argumente& a) {
                           const auto g = grenzwinkel(brechzahl_von(a[0]));
@@ -842,28 +872,43 @@ std::string thema_von(const std::string& pfad)
 
 int main(int argc, char** argv)
 {
+    const char* vorlage_pfad = nullptr;
+    const char* seite_pfad = nullptr;
     try {
         if (argc == 3 && std::string(argv[1]) == "--brewster-winkel") {
             std::printf("%s\n", reglerwert(Winkelregler, brewster_position(argv[2]), 1).c_str());
             return 0;
         }
-        if (argc != 3) {
-            std::fputs("usage: lumirax-seitenfueller TEMPLATE PAGE | --brewster-winkel N\n", stderr);
+        int erstes = 1;
+        if (argc == 5 && std::string(argv[1]) == "--language") {
+            const auto sprache = sprache_erkennen(QString::fromUtf8(argv[2]));
+            if (!sprache) throw Fehler(std::string("no language '") + argv[2] + "'");
+            sprache_einrichten(*sprache);
+            // A catalogue that is not found would fill the page in German.
+            if (aktuelle_sprache() != *sprache) throw Fehler(std::string("no catalogue for '") + argv[2] + "'");
+            erstes = 3;
+        } else {
+            sprache_einrichten(QStringLiteral("de"));
+        }
+        if (argc != erstes + 2) {
+            std::fputs("usage: lumirax-seitenfueller [--language LANG] TEMPLATE PAGE | --brewster-winkel N\n", stderr);
             return 2;
         }
-        std::ifstream ein(argv[1], std::ios::binary);
-        if (!ein) throw Fehler(std::string("cannot read ") + argv[1]);
+        vorlage_pfad = argv[erstes];
+        seite_pfad = argv[erstes + 1];
+        std::ifstream ein(vorlage_pfad, std::ios::binary);
+        if (!ein) throw Fehler(std::string("cannot read ") + vorlage_pfad);
         std::ostringstream vorlage;
         vorlage << ein.rdbuf();
-        const std::string seite = fuellen(vorlage.str(), thema_von(argv[2]));
-        std::ofstream aus(argv[2], std::ios::binary | std::ios::trunc);
+        const std::string seite = fuellen(vorlage.str(), thema_von(seite_pfad));
+        std::ofstream aus(seite_pfad, std::ios::binary | std::ios::trunc);
         aus << seite;
         aus.close();
-        if (!aus) throw Fehler(std::string("cannot write ") + argv[2]);
+        if (!aus) throw Fehler(std::string("cannot write ") + seite_pfad);
         return 0;
     } catch (const Fehler& f) {
-        if (argc == 3 && std::string(argv[1]) != "--brewster-winkel") std::remove(argv[2]);
-        std::fprintf(stderr, "lumirax-seitenfueller: %s: %s\n", argc > 1 ? argv[1] : "", f.what());
+        if (seite_pfad != nullptr) std::remove(seite_pfad);
+        std::fprintf(stderr, "lumirax-seitenfueller: %s: %s\n", vorlage_pfad != nullptr ? vorlage_pfad : "", f.what());
         return 1;
     }
 }

@@ -100,11 +100,15 @@ QString seite_pruefen(const QString& pfad)
 
 } // namespace
 
-QStringList hilfeverzeichnisse(const QString& programmordner)
+QStringList hilfeverzeichnisse(const QString& programmordner, const QString& sprache)
 {
     QDir programm(programmordner);
-    return {QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("../share/lumirax/help"))),
-            QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("../help")))};
+    const QStringList deutsch = {QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("../share/lumirax/help"))),
+                                 QDir::cleanPath(programm.absoluteFilePath(QStringLiteral("../help")))};
+    if (sprache == QStringLiteral("de")) return deutsch;
+    QStringList v;
+    for (const QString& ordner : deutsch) v << ordner + u'/' + sprache;
+    return v + deutsch;
 }
 
 THilfefenster::THilfefenster(QStringList verzeichnisse) : verzeichnisse_(std::move(verzeichnisse)) {}

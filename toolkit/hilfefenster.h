@@ -78,4 +78,7 @@ private:
 // The help directories, found from the executable's folder alone: the install
 // prefix's share/lumirax/help, then the book staged in a build tree, whose
 // programs sit one folder below its top. No path of the build is compiled in.
-QStringList hilfeverzeichnisse(const QString& programmordner);
+// For a language other than German (`sprache`, "en") its book comes first,
+// in the folder of that name in each; its pages link only among themselves.
+// The German book stays behind it for a copy that lacks the translation.
+QStringList hilfeverzeichnisse(const QString& programmordner, const QString& sprache = QStringLiteral("de"));

@@ -82,6 +82,165 @@ Tables and pictures for worksheets: lumirax-export --help
     </message>
 </context>
 <context>
+    <name>Buch</name>
+    <message>
+        <source>erster Stoff, v₁</source>
+        <translation>first medium, v₁</translation>
+    </message>
+    <message>
+        <source>zweiter Stoff, v₂ = v₁ / n</source>
+        <translation>second medium, v₂ = v₁ / n</translation>
+    </message>
+    <message>
+        <source>einfallende Wellenfront AB′, gebrochene Wellenfront CB</source>
+        <translation>incident wavefront AB′, refracted wavefront CB</translation>
+    </message>
+    <message>
+        <source>erster Stoff (n₁)</source>
+        <translation>first medium (n₁)</translation>
+    </message>
+    <message>
+        <source>zweiter Stoff (n₂)</source>
+        <translation>second medium (n₂)</translation>
+    </message>
+    <message>
+        <source>⊗ E⊥ zeigt in die Zeichenebene hinein</source>
+        <translation>⊗ E⊥ points into the page</translation>
+    </message>
+    <message>
+        <source>Arbeitsblätter</source>
+        <translation>Worksheets</translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte</source>
+        <translation>For teachers</translation>
+    </message>
+    <message>
+        <source>Das Buch</source>
+        <translation>The book</translation>
+    </message>
+    <message>
+        <source>siehe</source>
+        <translation>see</translation>
+    </message>
+    <message>
+        <source>(siehe im Buch: </source>
+        <translation>(see the book: </translation>
+    </message>
+    <message>
+        <source>Hilfe:</source>
+        <translation>Help:</translation>
+    </message>
+    <message>
+        <source>(Hilfe im Buch: </source>
+        <translation>(Help in the book: </translation>
+    </message>
+    <message>
+        <source>(im Buch: </source>
+        <translation>(in the book: </translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ______   Datum: __________</source>
+        <translation>Name: ____________________   Class: ______   Date: __________</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Bedienung</source>
+        <translation>Using the program</translation>
+    </message>
+    <message>
+        <source>Warum das Licht bricht</source>
+        <translation>Why light is refracted</translation>
+    </message>
+    <message>
+        <source>Brechungsgesetz</source>
+        <translation>Snell&apos;s law</translation>
+    </message>
+    <message>
+        <source>Fresnelsche Formeln</source>
+        <translation>Fresnel equations</translation>
+    </message>
+    <message>
+        <source>Woher die Fresnelschen Formeln kommen</source>
+        <translation>Where the Fresnel equations come from</translation>
+    </message>
+    <message>
+        <source>Amplituden und Phasensprung</source>
+        <translation>Amplitudes and phase jump</translation>
+    </message>
+    <message>
+        <source>Brewster-Winkel</source>
+        <translation>Brewster&apos;s angle</translation>
+    </message>
+    <message>
+        <source>Totalreflexion</source>
+        <translation>Total internal reflection</translation>
+    </message>
+    <message>
+        <source>Polarisation durch Reflexion</source>
+        <translation>Polarisation by reflection</translation>
+    </message>
+    <message>
+        <source>Grenzfälle</source>
+        <translation>Limiting cases</translation>
+    </message>
+    <message>
+        <source>Das Bild</source>
+        <translation>The picture</translation>
+    </message>
+    <message>
+        <source>Versuche</source>
+        <translation>Experiments</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Formelsammlung</source>
+        <translation>Formula sheet</translation>
+    </message>
+    <message>
+        <source>Glossar</source>
+        <translation>Glossary</translation>
+    </message>
+    <message>
+        <source>Anhang: Zur Rechnung im Programm</source>
+        <translation>Appendix: How the program calculates</translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte: Beobachtungen und Lösungen</source>
+        <translation>For teachers: observations and solutions</translation>
+    </message>
+    <message>
+        <source>n = %1 bei %2 bis %3</source>
+        <translation>n = %1 at %2 to %3</translation>
+    </message>
+    <message>
+        <source>n = %1 bei %2</source>
+        <translation>n = %1 at %2</translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte zu den Blättern:</source>
+        <translation>For teachers, to the sheets:</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>R∥ = %1 bei %2</source>
+        <translation>R∥ = %1 at %2</translation>
+    </message>
+    <message>
+        <source>Bei %1 zeigt &lt;b&gt;Ausfall:&lt;/b&gt; %2</source>
+        <translation>At %1, &lt;b&gt;Refraction:&lt;/b&gt; shows %2</translation>
+    </message>
+</context>
+<context>
     <name>Kurvenbild</name>
     <message>
         <source>Einfallswinkel in °</source>

@@ -1,8 +1,9 @@
 // LUMIRAX in English: every menu, window, caption and accessible text of the
-// window program, and the export's plots and help, with no German word left.
-// A German word is one of the German source texts' words that no English
-// translation uses ("parallel", "Reset" and "Ethanol" are both).
+// window program, the export's plots and help, and the book the help viewer
+// opens, with no German word left (tests/deutsche_woerter.h).
 #include "fenster_vorrichtung.h"
+
+#include "tests/deutsche_woerter.h"
 
 #include "app/kurvenfenster.h"
 #include "app/polarisationsfenster.h"
@@ -17,7 +18,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +33,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <string>
@@ -37,49 +41,12 @@
 
 namespace {
 
-QStringList woerter(QString text)
-{
-    // Access keys split no word ("Bild k&opieren").
-    text.remove(u'&');
-    // Not a part of a file or object name ("Hilfe0.hlp", "R_senkrecht").
-    static const QRegularExpression wort(
-        QStringLiteral("(?<![\\w/.])[A-Za-z\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF]{3,}(?![\\w/]|\\.\\w)"));
-    QStringList gefunden;
-    for (auto t = wort.globalMatch(text); t.hasNext();) {
-        const QString w = t.next().captured();
-        // Abbreviations and variables (PNG, LANG) are no words of either.
-        if (w.size() <= 4 && w == w.toUpper()) continue;
-        gefunden << w.toLower();
-    }
-    return gefunden;
-}
-
-// The words of the German sources that no translation in lumirax_en.ts uses.
-QSet<QString> deutsche_woerter()
-{
-    QFile datei(QStringLiteral(LUMIRAX_QUELLE "/translations/lumirax_en.ts"));
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&datei);
-    QSet<QString> deutsch, englisch;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("source")) {
-            for (const QString& w : woerter(xml.readElementText())) deutsch.insert(w);
-        } else if (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform")) {
-            if (xml.name() == QLatin1String("translation") && xml.attributes().hasAttribute(QLatin1String("type")))
-                continue;
-            for (const QString& w : woerter(xml.readElementText(QXmlStreamReader::IncludeChildElements)))
-                englisch.insert(w);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    deutsch.subtract(englisch);
-    return deutsch;
-}
-
 class Englisch : public FensterVorrichtung {
 protected:
-    static void SetUpTestSuite() { Deutsch = new QSet<QString>(deutsche_woerter()); }
+    static void SetUpTestSuite()
+    {
+        Deutsch = new QSet<QString>(deutsche_woerter(QStringLiteral(LUMIRAX_QUELLE "/translations/lumirax_en.ts")));
+    }
     static void TearDownTestSuite()
     {
         delete Deutsch;
@@ -123,7 +90,7 @@ protected:
     }
 
     // Every text of `fenster` and its children a user sees or a screen
-    // reader is given; not the book's pages, which are not translated yet.
+    // reader is given.
     void fenster_pruefen(QWidget* fenster)
     {
         QList<QWidget*> alle = fenster->findChildren<QWidget*>();
@@ -268,6 +235,45 @@ TEST_F(Englisch, TheHelpViewersButtonsAndMessagesAreEnglish)
     pruefen(hilfe.Seite()->toPlainText(), QStringLiteral("message"));
     EXPECT_TRUE(hilfe.Seite()->toPlainText().contains(QStringLiteral("was not found")))
         << hilfe.Seite()->toPlainText().toStdString();
+    EXPECT_TRUE(gefunden_.isEmpty()) << gefunden_.join(u'\n').toStdString();
+}
+
+// In English the teachers' entry of Extras opens the English teachers' page,
+// and its links to the sheets it answers stay in the English book.
+TEST_F(Englisch, TheTeachersEntryOpensTheEnglishTeachersPage)
+{
+    // A main window of its own, over the real viewer.
+    form_.reset();
+    THilfefenster viewer(hilfeverzeichnisse(QCoreApplication::applicationDirPath(), aktuelle_sprache()));
+    const QString buch = viewer.ordner_finden("Hilfe0.hlp");
+    // BUCH_UNVOLLSTAENDIG: the build leaves the book out while pages are missing.
+    if (!buch.endsWith(QStringLiteral("/help/en/Hilfe0"))) GTEST_SKIP() << "no English book";
+    THilfe hilfe(viewer);
+    const TFenstermasse masse = masse_648();
+    THauptform form(hilfe, [masse](int) { return masse; });
+    viewer.besitzer_setzen(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Lehrkraefte1->trigger();
+    ASSERT_NE(viewer.Fenster(), nullptr);
+    EXPECT_EQ(viewer.Fenster()->windowTitle(),
+              QStringLiteral("LUMIRAX \u2013 For teachers: observations and solutions"));
+    const QString seite = viewer.Seite()->source().toLocalFile();
+    EXPECT_EQ(seite, QDir(buch).filePath(QStringLiteral("Lehrkraefte.html")));
+    pruefen(viewer.Seite()->toPlainText(), QStringLiteral("teachers' page"));
+    QFile datei(seite);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    static const QRegularExpression verweis(QStringLiteral("href=\"([^\"#]*\\.html)[^\"]*\""));
+    int gefolgt = 0;
+    for (const auto& v : verweis.globalMatch(QString::fromUtf8(datei.readAll()))) {
+        ASSERT_TRUE(viewer.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"Lehrkraefte\")"));
+        emit viewer.Seite()->anchorClicked(QUrl(v.captured(1)));
+        EXPECT_EQ(QFileInfo(viewer.Seite()->source().toLocalFile()).absolutePath(), buch)
+            << v.captured(1).toStdString();
+        pruefen(viewer.Seite()->toPlainText(), v.captured(1));
+        ++gefolgt;
+    }
+    EXPECT_GE(gefolgt, 3);
     EXPECT_TRUE(gefunden_.isEmpty()) << gefunden_.join(u'\n').toStdString();
 }
 

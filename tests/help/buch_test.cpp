@@ -5,6 +5,7 @@
 #include "optics/koeffizienten.h"
 #include "optics/zahlformat.h"
 #include "optics/zustand.h"
+#include "tests/help/buchseiten.h"
 #include "toolkit/hilfefenster.h"
 
 #include <gtest/gtest.h>
@@ -73,37 +74,9 @@ QString buchordner()
     return f.ordner_finden("Hilfe0.hlp");
 }
 
-QString lesen(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(datei.readAll());
-}
-
-QStringList treffer(const QString& text, const QString& muster)
-{
-    QStringList alle;
-    for (const auto& t : QRegularExpression(muster).globalMatch(text)) alle << t.captured(1);
-    return alle;
-}
-
 QString seite(const char* thema)
 {
     return lesen(QDir(buchordner()).filePath(QString::fromLatin1(thema) + QStringLiteral(".html")));
-}
-
-// The page's text without tags, as a reader sees it.
-QString klartext(const QString& html)
-{
-    QString text = html;
-    text.remove(
-        QRegularExpression(QStringLiteral("<style>.*</style>"), QRegularExpression::DotMatchesEverythingOption));
-    // Inline markup joins its text to its neighbours ("R<sub>⊥</sub>" is "R⊥").
-    text.remove(QRegularExpression(QStringLiteral("</?(sub|sup|b|i|span|a)\\b[^>]*>")));
-    text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
-    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    return text.simplified();
 }
 
 TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
@@ -660,15 +633,6 @@ TEST(Buch, Prozent_neben_dem_Anteil)
         }
     }
     EXPECT_GE(gesehen, 15);
-}
-
-// Runs a tool of poppler over a file and returns what it printed.
-QString poppler(const QString& programm, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // The handouts: A4, numbered pages, the pictures in, the students' sheets

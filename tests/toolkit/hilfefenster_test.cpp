@@ -132,6 +132,11 @@ TEST(Hilfeverzeichnisse, TheInstallPrefixThenTheBuildTree)
 {
     QStringList v = hilfeverzeichnisse(QStringLiteral("/opt/lumirax/bin"));
     EXPECT_EQ(v, QStringList({"/opt/lumirax/share/lumirax/help", "/opt/lumirax/help"}));
+    EXPECT_EQ(hilfeverzeichnisse(QStringLiteral("/opt/lumirax/bin"), QStringLiteral("de")), v);
+    // Another language's book first, the German one behind it.
+    EXPECT_EQ(hilfeverzeichnisse(QStringLiteral("/opt/lumirax/bin"), QStringLiteral("en")),
+              QStringList({"/opt/lumirax/share/lumirax/help/en", "/opt/lumirax/help/en",
+                           "/opt/lumirax/share/lumirax/help", "/opt/lumirax/help"}));
 }
 
 // The test program sits in the build tree as the program does, one folder below its top.
