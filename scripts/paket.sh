@@ -29,6 +29,7 @@ set -e
 
 # The book comes from the prefix; no path of this build is left in a program.
 [ -f "$prefix/share/lumirax/help/Hilfe0/Inhalt.html" ] || fehler "the help book is not installed"
+[ -f "$prefix/share/lumirax/help/en/Hilfe0/Inhalt.html" ] || fehler "the English help book is not installed"
 for programm in "$prefix/bin/lumirax" "$prefix/bin/lumirax-export"; do
   if strings "$programm" | grep -F -e "$build" -e "$root"; then fehler "$programm names the build"; fi
 done

@@ -246,8 +246,7 @@ TEST_F(Englisch, TheTeachersEntryOpensTheEnglishTeachersPage)
     form_.reset();
     THilfefenster viewer(hilfeverzeichnisse(QCoreApplication::applicationDirPath(), aktuelle_sprache()));
     const QString buch = viewer.ordner_finden("Hilfe0.hlp");
-    // BUCH_UNVOLLSTAENDIG: the build leaves the book out while pages are missing.
-    if (!buch.endsWith(QStringLiteral("/help/en/Hilfe0"))) GTEST_SKIP() << "no English book";
+    ASSERT_TRUE(buch.endsWith(QStringLiteral("/help/en/Hilfe0"))) << buch.toStdString();
     THilfe hilfe(viewer);
     const TFenstermasse masse = masse_648();
     THauptform form(hilfe, [masse](int) { return masse; });

@@ -73,8 +73,7 @@ protected:
         sprache_einrichten(QStringLiteral("en"));
         ASSERT_EQ(aktuelle_sprache(), QStringLiteral("en"));
         ASSERT_FALSE(buchordner(QStringLiteral("en")).isEmpty());
-        // BUCH_UNVOLLSTAENDIG: the build leaves the book out while pages are missing.
-        if (buchordner(QStringLiteral("en")) == buchordner(QStringLiteral("de"))) GTEST_SKIP() << "no English book";
+        ASSERT_NE(buchordner(QStringLiteral("en")), buchordner(QStringLiteral("de")));
     }
     void TearDown() override { sprache_einrichten(QStringLiteral("de")); }
 };
@@ -201,13 +200,49 @@ QSet<QString> deutsch_im_buch()
     // Words both languages write alike (English on the English pages: "a lot",
     // "fall to 0", "the glasses block", "also", "ten steps"), functions, names,
     // and the two German terms the glossary names as such.
-    static const char* const beide[] = {
-        "absolute", "also",     "band",     "block",        "division", "ellipse",   "esc",
-        "fall",     "fallen",   "fast",     "filter",       "form",     "laser",     "lot",
-        "minimum",  "minus",    "positive", "proportional", "radius",   "rest",      "tab",
-        "ten",      "arcsin",   "arctan",   "cos",          "exp",      "min",       "sin",
-        "tan",      "augustin", "born",     "christiaan",   "david",    "george",    "hecht",
-        "huygens",  "malus",    "maxwell",  "stokes",       "wolf",     "senkrecht", "transmissionsgrad"};
+    static const char* const beide[] = {"absolute",
+                                        "also",
+                                        "band",
+                                        "block",
+                                        "division",
+                                        "ellipse",
+                                        "esc",
+                                        "fall",
+                                        "fallen",
+                                        "fast",
+                                        "filter",
+                                        "form",
+                                        "laser",
+                                        "lot",
+                                        "magenta",
+                                        "minimum",
+                                        "minus",
+                                        "positive",
+                                        "proportional",
+                                        "radius",
+                                        "rest",
+                                        "tab",
+                                        "ten",
+                                        "arcsin",
+                                        "arctan",
+                                        "cos",
+                                        "exp",
+                                        "min",
+                                        "sin",
+                                        "tan",
+                                        "augustin",
+                                        "born",
+                                        "christiaan",
+                                        "david",
+                                        "george",
+                                        "hecht",
+                                        "huygens",
+                                        "malus",
+                                        "maxwell",
+                                        "stokes",
+                                        "wolf",
+                                        "senkrecht",
+                                        "transmissionsgrad"};
     for (const char* w : beide) deutsch.remove(QString::fromLatin1(w));
     return deutsch;
 }
