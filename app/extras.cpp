@@ -8,7 +8,9 @@
 
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
+#include "toolkit/anwendung.h"
 #include "toolkit/bilddatei.h"
+#include "toolkit/browser.h"
 #include "toolkit/dateiausgabe.h"
 #include "toolkit/grafik.h"
 #include "toolkit/hilfe.h"
@@ -32,6 +34,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,16 +49,20 @@ QString startordner(const QString& endung)
     return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : QDir::homePath();
 }
 
-QString datei_waehlen(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter,
-                      const QString& endung)
+[[maybe_unused]] void datei_waehlen(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                                    const QString& filter, const QString& endung,
+                                    const std::function<void(const QString&)>& weiter)
 {
-    QFileDialog dialog(eltern, titel, startordner(endung), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(endung);
-    dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    auto* dialog = new QFileDialog(eltern, titel, startordner(endung), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(endung);
+    dialog->selectFile(vorschlag);
+    QObject::connect(dialog, &QDialog::finished, eltern, [dialog, weiter](int ergebnis) {
+        if (ergebnis == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            weiter(dialog->selectedFiles().first());
+    });
+    dialog_zeigen(dialog);
 }
 
 } // namespace
@@ -90,14 +97,17 @@ void THauptform::extras_erzeugen()
     sprachmenue_erzeugen();
 
     Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString& filter,
-                                     const QString& endung) {
-        return datei_waehlen(this, titel, vorschlag, filter, endung);
+                                     const QString& endung, const std::function<void(const QString&)>& weiter) {
+        if constexpr (Im_Browser)
+            browser_speichern(vorschlag, weiter);
+        else
+            datei_waehlen(this, titel, vorschlag, filter, endung, weiter);
     };
     Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
-        QMessageBox::warning(this, titel, text);
+        meldung_zeigen(this, QMessageBox::Warning, titel, text);
     };
     Dialoge.hinweisen = [this](const QString& titel, const QString& text) {
-        QMessageBox::information(this, titel, text);
+        meldung_zeigen(this, QMessageBox::Information, titel, text);
     };
 }
 
@@ -175,9 +185,12 @@ void THauptform::Lehrkraefte1Click(QObject*)
 void THauptform::BildSpeichern1Click(QObject*)
 {
     const QString titel = tr("Bild speichern");
-    const QString datei = Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"), tr("PNG-Bilder (*.png)"),
-                                                  QStringLiteral("png"));
-    if (datei.isEmpty()) return;
+    Dialoge.speichern_unter(titel, QStringLiteral("lumirax.png"), tr("PNG-Bilder (*.png)"), QStringLiteral("png"),
+                            [this, titel](const QString& datei) { bild_speichern(titel, datei); });
+}
+
+void THauptform::bild_speichern(const QString& titel, const QString& datei)
+{
     QString fehler;
     // As the export refuses it: PNG bytes under another format's name.
     if (!png_name(QFile::encodeName(datei))) {
@@ -198,6 +211,9 @@ void THauptform::BildKopieren1Click(QObject*)
 {
     szene_zeichnen(*this, Grafik, Modell.ansicht(), Modell.einstellung());
     QGuiApplication::clipboard()->setImage(Grafik.Bildpuffer->Bild());
+    if (!browser_zwischenablage_offen())
+        Dialoge.fehler_melden(tr("Bild kopieren"), tr("Der Browser gibt seine Zwischenablage nur Seiten über https "
+                                                      "oder von diesem Rechner; das Bild bleibt in LUMIRAX."));
 }
 
 void THauptform::TabelleSpeichern1Click(QObject*)
@@ -205,8 +221,12 @@ void THauptform::TabelleSpeichern1Click(QObject*)
     const QString titel = tr("Tabelle speichern");
     const QString vorschlag =
         QStringLiteral("lumirax-%1.csv").arg(QString::fromStdString(Modell.einstellung().texte.Text_Brechzahl));
-    const QString datei = Dialoge.speichern_unter(titel, vorschlag, tr("CSV-Tabellen (*.csv)"), QStringLiteral("csv"));
-    if (datei.isEmpty()) return;
+    Dialoge.speichern_unter(titel, vorschlag, tr("CSV-Tabellen (*.csv)"), QStringLiteral("csv"),
+                            [this, titel](const QString& datei) { tabelle_speichern(titel, datei); });
+}
+
+void THauptform::tabelle_speichern(const QString& titel, const QString& datei)
+{
     std::vector<int> winkel;
     for (int w = Winkelregler.Min; w <= Winkelregler.Max; ++w) winkel.push_back(w);
     QString fehler;

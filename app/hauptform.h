@@ -169,15 +169,20 @@ public:
 
     // The dialogs of the Extras menu; tests put their own in.
     struct TDialoge {
-        // The file to save into, or empty when the user cancelled. `endung`
-        // is appended to a name typed without one.
-        std::function<QString(const QString& titel, const QString& vorschlag, const QString& filter,
-                              const QString& endung)>
+        // Asks for the file to save into and returns before the answer:
+        // `weiter` gets the file once one is chosen and is not called when
+        // the user cancels. `endung` is appended to a name typed without one.
+        std::function<void(const QString& titel, const QString& vorschlag, const QString& filter, const QString& endung,
+                           const std::function<void(const QString& datei)>& weiter)>
             speichern_unter;
+        // Tells of a failure; returns before the user has read it.
         std::function<void(const QString& titel, const QString& text)> fehler_melden;
         std::function<void(const QString& titel, const QString& text)> hinweisen;
     };
     TDialoge Dialoge;
+    // What the two save commands do once the file is chosen.
+    void bild_speichern(const QString& titel, const QString& datei);
+    void tabelle_speichern(const QString& titel, const QString& datei);
 
     // The Extras windows, made when first opened and kept for the run.
     TKurvenfenster* Kurvenfenster = nullptr;

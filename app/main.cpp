@@ -4,6 +4,7 @@
 #include "toolkit/anwendung.h"
 #include "toolkit/hilfe.h"
 #include "toolkit/hilfefenster.h"
+#include "toolkit/schriften.h"
 #include "toolkit/uebersetzung.h"
 
 #include <QByteArray>
@@ -12,7 +13,8 @@
 
 #ifdef _WIN32
 #include "app/windowsstart.h"
-
+#endif
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 #include <QDir>
 #endif
 
@@ -38,8 +40,9 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumirax.Lumirax"));
     QApplication::setWindowIcon(programmsymbol());
     sprache_anwenden(Application);
-#ifdef _WIN32
-    // Beside Qt's own, where its offscreen platform (the export) reads them too.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+    // Beside Qt's own, where its offscreen platform (the export) reads them
+    // too; in the browser where the page's data puts them (web/CMakeLists.txt).
     schriften_laden(QDir(TAnwendung::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts")));
 #endif
 

@@ -1,11 +1,5 @@
 #include "app/windowsstart.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFont>
-#include <QFontDatabase>
-#include <QString>
-
 #include <cstdio>
 
 #include "toolkit/windows_api.h"
@@ -29,13 +23,4 @@ void konsole_anbinden()
     if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
     if (!aus) std::freopen("CONOUT$", "w", stdout);
     if (!fehler) std::freopen("CONOUT$", "w", stderr);
-}
-
-void schriften_laden(const QString& ordner)
-{
-    const QDir schriften(ordner);
-    for (const QString& datei : schriften.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(schriften.filePath(datei));
-    // The size Qt gives its menus on Linux without a desktop's settings.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }

@@ -1,10 +1,26 @@
 #include "optics/zahlformat.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+std::string gleitkomma_text(double x, std::chars_format format, int genauigkeit)
+{
+    char text[40];
+#if defined(__cpp_lib_to_chars)
+    const auto res = std::to_chars(text, text + sizeof text, x, format, genauigkeit);
+    return std::string(text, res.ptr);
+#else
+    // printf's %e and %g are what to_chars' scientific and general forms are
+    // defined by; this C library writes a point in every locale.
+    const int laenge = std::snprintf(text, sizeof text, format == std::chars_format::scientific ? "%.*e" : "%.*g",
+                                     genauigkeit, x);
+    return std::string(text, std::size_t(std::max(laenge, 0)));
+#endif
+}
 
 std::string zahl_formatieren_genau(double x, int breite, int stellen)
 {
@@ -14,10 +30,8 @@ std::string zahl_formatieren_genau(double x, int breite, int stellen)
     } else {
         // 18 significant digits, correctly rounded, in scientific form
         // (d.ddddddddddddddddde±x); std::to_chars ignores the locale.
-        char wissenschaftlich[40];
-        const auto res = std::to_chars(wissenschaftlich, wissenschaftlich + sizeof wissenschaftlich, std::abs(x),
-                                       std::chars_format::scientific, 17);
-        *res.ptr = '\0';
+        const std::string text_e = gleitkomma_text(std::abs(x), std::chars_format::scientific, 17);
+        const char* wissenschaftlich = text_e.c_str();
         const char* e = std::strchr(wissenschaftlich, 'e');
         const int exponent = std::atoi(e + 1);
 

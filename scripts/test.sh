@@ -30,3 +30,10 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash "$root/scripts/build.sh" "$root/build-asan" -DLUMIRAX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+
+# The browser build and its test in Debian's chromium (scripts/web-test.sh):
+# with Qt for WebAssembly not yet in the cache 16 minutes on this machine,
+# within CI's time with the rest; LUMIRAX_OHNE_BROWSER=1 leaves it out.
+if [ "${LUMIRAX_OHNE_BROWSER:-}" != 1 ]; then
+  bash "$root/scripts/web-test.sh"
+fi

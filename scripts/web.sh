@@ -5,6 +5,7 @@
 # build-web/lumirax-web.zip.
 #   bash scripts/web.sh            build the site
 #   bash scripts/web.sh --serve    build it and serve it on 127.0.0.1:8080
+#                                  (LUMIRAX_WEB_PORT another port)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 serve=false
@@ -33,12 +34,45 @@ if [ ! -x "$emsdk/upstream/emscripten/emcc" ]; then
   ln -sf /usr/share/emscripten/emscripten-version.txt "$emsdk/upstream/emscripten/emscripten-version.txt"
 fi
 export EMSDK=$emsdk
+# Debian's toolchain file finds its root from where it lies, which through the
+# stand-in is not Debian's folder: it is named here, for every try_compile too.
+export EMSCRIPTEN=/usr/share/emscripten
 # emscripten's JavaScript tools load acorn and friends from Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-# Debian's tarball leaves SQLite out; the browser build has no threads.
+# Debian's tarball leaves SQLite out; the browser build has no threads; built
+# for size, as the browser downloads it.
 qt_wasm=$(LUMIRAX_QT_JOBS=${LUMIRAX_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}} \
   bash "$root/scripts/qt-fremd.sh" wasm "emscripten-$em_version" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-  -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF -DFEATURE_sql_sqlite=OFF | tail -n 1)
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF -DFEATURE_sql_sqlite=OFF | tail -n 1)
 echo "Qt for WebAssembly: $qt_wasm"
+
+# What the browser build cannot run itself is the host's work: the book, made
+# by the desktop's tools from the program's own optics in a desktop build tree
+# (build/, as scripts/run.sh makes it), and Qt's lrelease for the texts.
+[ -f "$root/build/CMakeCache.txt" ] || bash "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF
+cmake --build "$root/build" --target lumirax_hilfe >/dev/null
+
+web=$root/build-web
+# A tree configured with another Qt (another cache, a new emscripten) starts anew.
+if [ -f "$web/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt_wasm/lib/cmake/Qt6" "$web/CMakeCache.txt"; then
+  rm -rf "$web/CMakeCache.txt" "$web/CMakeFiles"
+fi
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && zeit=$(git -C "$root" log -1 --format=%ct 2>/dev/null) && [ -n "$zeit" ]; then
+  export SOURCE_DATE_EPOCH=$zeit
+fi
+"$qt_wasm/bin/qt-cmake" -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+  -DLUMIRAX_BUCH="$root/build/help" -DLUMIRAX_QT_UEBERSETZUNGEN=/usr/share/qt6/translations \
+  -DLUMIRAX_LRELEASE=/usr/lib/qt6/bin/lrelease -DLUMIRAX_LUPDATE=/usr/lib/qt6/bin/lupdate >/dev/null
+cmake --build "$web"
+
+# The site as one file for a school's web server.
+rm -f "$web/lumirax-web.zip"
+(cd "$web/site" && zip -q -X -r "$web/lumirax-web.zip" .)
+echo "The site: $web/site/ (as one file: $web/lumirax-web.zip)"
+if $serve; then
+  exec python3 "$root/web/serve.py" "$web/site" "${LUMIRAX_WEB_PORT:-8080}"
+fi

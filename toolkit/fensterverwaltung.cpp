@@ -1,8 +1,8 @@
 #include "toolkit/fensterverwaltung.h"
 
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 
-// Windows has no X11 to ask (fensterverwaltung.h).
+// Windows and the browser have no X11 to ask (fensterverwaltung.h).
 bool fensterverwaltung_laeuft()
 {
     return false;

@@ -1,5 +1,7 @@
 #include "toolkit/hilfefenster.h"
 
+#include "toolkit/anwendung.h"
+#include "toolkit/browser.h"
 #include "toolkit/meldetext.h"
 
 #include <QApplication>
@@ -296,12 +298,18 @@ void THilfefenster::verweis_folgen(const QUrl& ziel)
     }
     QUrl ohne_anker = url;
     ohne_anker.setFragment(QString());
+    const bool handout = !ohne_anker.toLocalFile().endsWith(QStringLiteral(".html"));
+    // A handout (PDF) is no page of the book: the desktop's viewer shows it;
+    // the browser fetches it from beside its page, where the site keeps it.
+    if (Im_Browser && handout) {
+        browser_buchdatei_anbieten(ohne_anker.toLocalFile());
+        return;
+    }
     if (!QFileInfo::exists(ohne_anker.toLocalFile())) {
         meldung(fehlt_thema(QFileInfo(ohne_anker.toLocalFile()).completeBaseName(), datei_));
         return;
     }
-    // A handout (PDF) is no page of the book: the desktop's viewer shows it.
-    if (!ohne_anker.toLocalFile().endsWith(QStringLiteral(".html"))) {
+    if (handout) {
         QDesktopServices::openUrl(ohne_anker);
         return;
     }
@@ -370,25 +378,45 @@ bool THilfefenster::pdf_schreiben(const QString& pfad, QString& fehler) const
 void THilfefenster::drucken_fragen()
 {
     if (seite_ == nullptr) return;
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setDocName(seite_->documentTitle());
-    QPrintDialog dialog(&drucker, fenster_.get());
-    dialog.setWindowTitle(QCoreApplication::translate("THilfefenster", "Seite drucken"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    papier_drucken(*seite_, drucker);
+    // The browser has no printers: it prints the PDF it is handed.
+    if constexpr (Im_Browser) {
+        pdf_fragen();
+        return;
+    }
+    // The printer lives as long as its dialog: the connection holds it.
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setDocName(seite_->documentTitle());
+    auto* dialog = new QPrintDialog(drucker.get(), fenster_.get());
+    dialog->setWindowTitle(QCoreApplication::translate("THilfefenster", "Seite drucken"));
+    QObject::connect(dialog, &QDialog::accepted, seite_, [this, drucker] { papier_drucken(*seite_, *drucker); });
+    dialog_zeigen(dialog);
 }
 
 void THilfefenster::pdf_fragen()
 {
     if (seite_ == nullptr) return;
-    QString pfad = QFileDialog::getSaveFileName(fenster_.get(),
-                                                QCoreApplication::translate("THilfefenster", "Als PDF speichern"),
-                                                QDir::home().filePath(seitenname(seite_) + QStringLiteral(".pdf")),
-                                                QCoreApplication::translate("THilfefenster", "PDF-Dateien (*.pdf)"));
-    if (pfad.isEmpty()) return;
-    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
-    QString fehler;
-    if (!pdf_schreiben(pfad, fehler))
-        QMessageBox::warning(fenster_.get(), QCoreApplication::translate("THilfefenster", "Als PDF speichern"), fehler);
+    const QString name = seitenname(seite_) + QStringLiteral(".pdf");
+    const auto speichern = [this](QString pfad) {
+        if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+        QString fehler;
+        if (!pdf_schreiben(pfad, fehler))
+            meldung_zeigen(fenster_.get(), QMessageBox::Warning,
+                           QCoreApplication::translate("THilfefenster", "Als PDF speichern"), fehler);
+    };
+    if constexpr (Im_Browser) {
+        browser_speichern(name, speichern);
+        return;
+    }
+    // As QFileDialog::getSaveFileName asks, without waiting for the answer.
+    auto* dialog = new QFileDialog(fenster_.get(), QCoreApplication::translate("THilfefenster", "Als PDF speichern"),
+                                   QDir::home().filePath(name),
+                                   QCoreApplication::translate("THilfefenster", "PDF-Dateien (*.pdf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    QObject::connect(dialog, &QDialog::finished, seite_, [dialog, speichern](int ergebnis) {
+        if (ergebnis == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            speichern(dialog->selectedFiles().first());
+    });
+    dialog_zeigen(dialog);
 }

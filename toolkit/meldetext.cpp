@@ -179,7 +179,8 @@ std::string ursache_englisch(int nummer)
     // The description alone, in English whatever the locale says.
     if (const char* text = strerrordesc_np(nummer)) return text;
 #else
-    // Without glibc (Windows' C library) the words are English whatever the locale.
+    // Without glibc (Windows' C library, the browser build's) the words are
+    // English whatever the locale.
     if (const char* text = std::strerror(nummer)) return text;
 #endif
     return "system error " + std::to_string(nummer);

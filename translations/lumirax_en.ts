@@ -733,6 +733,14 @@ The picture is saved as PNG; its name ends in “.png”.</translation>
         <source>&amp;Für Lehrkräfte …</source>
         <translation>&amp;For teachers …</translation>
     </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Der Browser gibt seine Zwischenablage nur Seiten über https oder von diesem Rechner; das Bild bleibt in LUMIRAX.</source>
+        <translation>The browser gives its clipboard only to pages over https or from this computer; the picture stays in LUMIRAX.</translation>
+    </message>
 </context>
 <context>
     <name>THilfefenster</name>

@@ -3,17 +3,14 @@
 #include "toolkit/uebersetzung.h"
 
 #include "optics/anzeige.h"
-
-#include <charconv>
+#include "optics/zahlformat.h"
 
 namespace {
 
 void genau_anhaengen(std::string& zeile, double wert)
 {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::general, 17);
     zeile.push_back(',');
-    zeile.append(buf, res.ptr);
+    zeile += gleitkomma_text(wert, std::chars_format::general, 17);
 }
 
 void text_anhaengen(std::string& zeile, const std::string& text)

@@ -60,10 +60,11 @@ protected:
         start_bild_ = bild().copy();
         ASSERT_TRUE(ordner_.isValid());
         // The file dialog answers at once: a file now and then, else Cancel.
-        form_->Dialoge.speichern_unter = [this](const QString&, const QString&, const QString&, const QString&) {
+        form_->Dialoge.speichern_unter = [this](const QString&, const QString&, const QString&, const QString&,
+                                                const std::function<void(const QString&)>& weiter) {
             datei_ = zahl(0, 7) == 0 ? ordner_.filePath(QStringLiteral("datei")) : QString();
             merken(datei_.isEmpty() ? "  cancelled" : "  saved");
-            return datei_;
+            if (!datei_.isEmpty()) weiter(datei_);
         };
         form_->Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
             ADD_FAILURE() << (titel + ": " + text).toStdString() << "\n" << bericht();

@@ -208,9 +208,9 @@ TEST_F(Englisch, EveryExtrasWindowAndItsMessagesAreEnglish)
     // The save dialogs' titles and a failed save's message.
     QStringList gemeldet;
     form_->Dialoge.speichern_unter = [&gemeldet](const QString& titel, const QString&, const QString& filter,
-                                                 const QString&) {
+                                                 const QString&, const std::function<void(const QString&)>& weiter) {
         gemeldet << titel << filter;
-        return QStringLiteral("/nonexistent/folder/lumirax.csv");
+        weiter(QStringLiteral("/nonexistent/folder/lumirax.csv"));
     };
     form_->Dialoge.fehler_melden = [&gemeldet](const QString& titel, const QString& text) {
         gemeldet << titel << text;

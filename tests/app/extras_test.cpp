@@ -43,9 +43,9 @@ protected:
         FensterVorrichtung::SetUp();
         ASSERT_TRUE(ordner_.isValid());
         form_->Dialoge.speichern_unter = [this](const QString& titel, const QString& vorschlag, const QString&,
-                                                const QString&) {
+                                                const QString&, const std::function<void(const QString&)>& weiter) {
             gefragt_.push_back(titel + " | " + vorschlag);
-            return ziel_;
+            if (!ziel_.isEmpty()) weiter(ziel_);
         };
         form_->Dialoge.fehler_melden = [this](const QString& titel, const QString& text) {
             gemeldet_.push_back(titel + " | " + text);

@@ -1,0 +1,57 @@
+#include "toolkit/browser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/val.h>
+#endif
+
+void browser_herunterladen(const QByteArray& inhalt, const QString& name)
+{
+    if constexpr (Im_Browser) QFileDialog::saveFileContent(inhalt, name);
+}
+
+void browser_speichern(const QString& name, const std::function<void(const QString& datei)>& schreiben)
+{
+    const QString datei = QDir::temp().filePath(name);
+    QFile::remove(datei);
+    schreiben(datei);
+    QFile geschrieben(datei);
+    // The file system's umask() answers 0777 here, so a file written with the
+    // desktop's rights (0666 less the umask) cannot be read back as it is.
+    geschrieben.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (geschrieben.open(QIODevice::ReadOnly)) browser_herunterladen(geschrieben.readAll(), name);
+    geschrieben.remove();
+}
+
+bool browser_zwischenablage_offen()
+{
+#if defined(__EMSCRIPTEN__)
+    using emscripten::val;
+    const val ablage = val::global("navigator")["clipboard"];
+    return val::global("window")["isSecureContext"].as<bool>() && !ablage.isUndefined() &&
+           !ablage["write"].isUndefined() && !val::global("ClipboardItem").isUndefined();
+#else
+    return true;
+#endif
+}
+
+void browser_buchdatei_anbieten(const QString& pfad)
+{
+#if defined(__EMSCRIPTEN__)
+    using emscripten::val;
+    const QString adresse = QDir(QStringLiteral("/share/lumirax/help")).relativeFilePath(pfad);
+    val dokument = val::global("document");
+    val verweis = dokument.call<val>("createElement", std::string("a"));
+    verweis.set("href", adresse.toStdString());
+    verweis.set("download", QFileInfo(pfad).fileName().toStdString());
+    dokument["body"].call<void>("appendChild", verweis);
+    verweis.call<void>("click");
+    dokument["body"].call<void>("removeChild", verweis);
+#else
+    Q_UNUSED(pfad);
+#endif
+}
