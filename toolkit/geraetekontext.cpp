@@ -1,6 +1,8 @@
 #include "toolkit/geraetekontext.h"
 
 #include <QPolygon>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdint>
@@ -154,7 +156,7 @@ void linienzug_zeichnen(QPainter& maler, const QPoint* punkte, int anzahl, bool 
 // Draws one recorded call where `rechteck` allows (the whole image when
 // drawing all of it) on a painter open on `bild`.
 void aufruf_zeichnen(QPainter& maler, QImage& bild, TSchraffurKachel& kachel, const TAufruf& aufruf,
-                     const QPoint* punkte, const QRect& rechteck)
+                     const QPoint* punkte, const QRect& rechteck, std::mutex* ecken = nullptr)
 {
     if (aufruf.art == apRechteck) {
         weiss_fuellen(bild, aufruf.kasten & rechteck);
@@ -165,7 +167,7 @@ void aufruf_zeichnen(QPainter& maler, QImage& bild, TSchraffurKachel& kachel, co
     const bool strich = !stift_wirkungslos(aufruf.stift, aufruf.pinsel);
     if (aufruf.art == apPolygon ? aufruf.anzahl < 2 : !strich) return;
     maler_einrichten(maler, kachel, aufruf.stift, aufruf.pinsel);
-    TAusschnitt ausschnitt(bild, rechteck, aufruf);
+    TAusschnitt ausschnitt(bild, rechteck, aufruf, ecken);
     ausschnitt.anwenden(maler, bild.rect());
     switch (aufruf.art) {
     case apLinie:
@@ -198,10 +200,10 @@ bool maler_beginnen(QPainter& maler, QImage& bild)
 
 } // namespace
 
-TAusschnitt::TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf)
+TAusschnitt::TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf, std::mutex* ecken)
     : bild_(bild), ganz_(bild.rect()), rechteck_(rechteck),
       frei_(rechteck == ganz_ || aufruf.kasten.isEmpty() || rechteck.contains(aufruf.kasten)),
-      genau_(aufruf.stift.Width >= 2)
+      genau_(aufruf.stift.Width >= 2), ecken_(ecken)
 {
 }
 
@@ -223,6 +225,10 @@ void TAusschnitt::anwenden(QPainter& maler, const QRect& c)
     // Wide lines it lays out by the clip's bounding rectangle: that stays c
     // when c's corners are let through too, and they are put back after.
     QRegion bereich(innen);
+    if (ecken_ && !gesperrt_) {
+        ecken_->lock();
+        gesperrt_ = true;
+    }
     for (const QPoint ecke : {c.topLeft(), c.bottomRight()}) {
         if (rechteck_.contains(ecke)) continue;
         bereich += QRect(ecke, QSize(1, 1));
@@ -237,6 +243,10 @@ void TAusschnitt::abschliessen()
 {
     for (int i = 0; i < anzahl_gerettet_; ++i) bild_.setPixel(gerettet_[i].ort, gerettet_[i].wert);
     anzahl_gerettet_ = 0;
+    if (gesperrt_) {
+        ecken_->unlock();
+        gesperrt_ = false;
+    }
 }
 
 void aufruf_ausfuehren(TGeraetekontext& dc, TAufrufart art, const QPoint* punkte, int anzahl)
@@ -292,9 +302,10 @@ void ganz_leeren(TGeraetekontext& dc)
 namespace {
 
 // Makes the parts white and draws every call that reaches them again, in
-// order, clipped to them.
+// order, clipped to them. The parts lie in `bild`, which may be one of
+// several headers over the same pixels, each drawn by its own thread.
 void teile_zeichnen(QImage& bild, TSchraffurKachel& kachel, const TZeichenprotokoll& protokoll,
-                    const std::vector<QRect>& teile)
+                    const std::vector<QRect>& teile, std::mutex* ecken = nullptr)
 {
     QPainter maler;
     if (teile.empty() || !maler_beginnen(maler, bild)) return;
@@ -306,7 +317,7 @@ void teile_zeichnen(QImage& bild, TSchraffurKachel& kachel, const TZeichenprotok
         for (int i = 0; i < protokoll.Anzahl(); ++i) {
             const TAufruf& aufruf = protokoll.Aufruf(i);
             if (alles || aufruf.kasten.intersects(rechteck))
-                aufruf_zeichnen(maler, bild, kachel, aufruf, protokoll.Punkte(aufruf), rechteck);
+                aufruf_zeichnen(maler, bild, kachel, aufruf, protokoll.Punkte(aufruf), rechteck, ecken);
         }
     }
     maler.end();
@@ -324,6 +335,88 @@ std::vector<QRect> in_baender(const std::vector<QRect>& teile)
     return baender;
 }
 
+// At most this many threads draw one pass: each more one sets up again
+// every call that reaches its share.
+constexpr int Hoechstens_Faeden = 4;
+
+// The rectangles of `flaeche`, cut by rows into `anzahl` shares of about
+// equal area.
+std::vector<std::vector<QRect>> in_anteile(const QRegion& flaeche, int anzahl)
+{
+    qint64 gesamt = 0;
+    for (const QRect& r : flaeche) gesamt += qint64(r.width()) * r.height();
+    std::vector<std::vector<QRect>> anteile(std::size_t(std::max(anzahl, 1)));
+    const qint64 je_anteil = std::max<qint64>(1, (gesamt + anzahl - 1) / anzahl);
+    std::size_t g = 0;
+    qint64 bisher = 0;
+    for (QRect r : flaeche) {
+        while (!r.isEmpty()) {
+            const qint64 platz = je_anteil - bisher;
+            const qint64 flaeche_r = qint64(r.width()) * r.height();
+            if (flaeche_r <= platz || g + 1 == anteile.size()) {
+                anteile[g].push_back(r);
+                bisher += flaeche_r;
+                break;
+            }
+            const int zeilen = int(std::max<qint64>(1, platz / r.width()));
+            anteile[g].push_back(QRect(r.left(), r.top(), r.width(), zeilen));
+            r.setTop(r.top() + zeilen);
+            ++g;
+            bisher = 0;
+        }
+        if (bisher >= je_anteil && g + 1 < anteile.size()) {
+            ++g;
+            bisher = 0;
+        }
+    }
+    return anteile;
+}
+
+// Tall parts on up to Hoechstens_Faeden threads of Qt's pool at once, each
+// on its own header over the image's pixels, its own share of rows and its
+// own hatch tile. The shares are disjoint; only the image's two corner
+// pixels, which wide lines let through their clip (TAusschnitt), are
+// shared: they are left out of the shares, changed only under `ecken`, and
+// drawn here afterwards. A share no free pool thread takes is drawn here in
+// bands too low for Qt to hand on.
+void verteilt_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
+{
+    QImage& bild = *dc.ziel;
+    QRegion flaeche;
+    for (const QRect& t : teile) flaeche += t & bild.rect();
+    std::vector<QRect> eckpixel;
+    for (const QPoint ecke : {bild.rect().topLeft(), bild.rect().bottomRight()})
+        if (flaeche.contains(ecke)) {
+            eckpixel.emplace_back(ecke, QSize(1, 1));
+            flaeche -= QRegion(eckpixel.back());
+        }
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int faeden = std::clamp(pool->maxThreadCount(), 1, Hoechstens_Faeden);
+    const std::vector<std::vector<QRect>> anteile = in_anteile(flaeche, faeden);
+    // Detached now, so that no header's drawing can make it copy itself.
+    uchar* pixel = bild.bits();
+    std::mutex ecken;
+    QSemaphore fertig;
+    int gestartet = 0;
+    std::vector<QRect> hier;
+    for (const std::vector<QRect>& anteil : anteile) {
+        if (anteil.empty()) continue;
+        const bool frei = pool->tryStart([&, anteil] {
+            QImage kopf(pixel, bild.width(), bild.height(), bild.bytesPerLine(), bild.format());
+            TSchraffurKachel kachel;
+            teile_zeichnen(kopf, kachel, dc.protokoll, anteil, &ecken);
+            fertig.release();
+        });
+        if (frei)
+            ++gestartet;
+        else
+            hier.insert(hier.end(), anteil.begin(), anteil.end());
+    }
+    if (!hier.empty()) teile_zeichnen(bild, dc.schraffur, dc.protokoll, in_baender(hier), &ecken);
+    fertig.acquire(gestartet);
+    teile_zeichnen(bild, dc.schraffur, dc.protokoll, eckpixel);
+}
+
 } // namespace
 
 void ausstehendes_zeichnen(TGeraetekontext& dc)
@@ -338,11 +431,18 @@ void ausstehendes_zeichnen(TGeraetekontext& dc)
     // already the pass's. With nothing known of the picture, all of it.
     const std::optional<std::vector<QRect>> kaesten = geaenderte_kaesten(dc.gehalten, dc.protokoll);
     const std::vector<QRect> teile = kaesten ? rechtecke_zusammenfassen(*kaesten) : std::vector<QRect>{dc.ziel->rect()};
-    // Qt hands each fill of 96 spans or more to its global pool and waits
-    // for it: slower for these fills than drawing them here, and a stall
-    // while that pool is busy. So the parts are drawn here in bands too low
-    // for Qt to hand on.
-    teile_zeichnen(*dc.ziel, dc.schraffur, dc.protokoll, in_baender(teile));
+    // From a thread outside its global pool Qt hands each fill of 96 spans
+    // or more to the pool's threads and waits for them: slower for these
+    // fills than one thread, and a stall while the pool is busy. On one of
+    // the pool's own threads it fills alone. Low parts are drawn here at
+    // once; taller ones on threads of the pool, or, where none is free,
+    // here in bands too low for Qt to hand on.
+    const bool niedrig = std::all_of(teile.begin(), teile.end(),
+                                     [](const QRect& r) { return r.height() <= Bandhoehe; });
+    if (niedrig)
+        teile_zeichnen(*dc.ziel, dc.schraffur, dc.protokoll, teile);
+    else
+        verteilt_zeichnen(dc, teile);
     dc.gehalten = dc.protokoll;
 }
 

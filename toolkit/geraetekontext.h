@@ -13,11 +13,13 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class TAnzeige;
 
-// The hatch tile of the last hatched brush, and its colour.
+// The hatch tile of the last hatched brush, and its colour: kept by whoever
+// draws, one per thread.
 struct TSchraffurKachel {
     QImage bild;
     TColor farbe = 0;
@@ -98,7 +100,10 @@ void ausstehendes_zeichnen(TGeraetekontext& dc);
 // whole image's drawing sets it.
 class TAusschnitt {
 public:
-    TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf);
+    // With `ecken`, the image's corner pixels are shared with other threads
+    // drawing other rectangles of it: they are let through and put back only
+    // while holding it.
+    TAusschnitt(QImage& bild, const QRect& rechteck, const TAufruf& aufruf, std::mutex* ecken = nullptr);
     // The clip that drawing the whole image would use, `c`, applied here.
     void anwenden(QPainter& maler, const QRect& c);
     // Undoes what the clip let through outside `rechteck`.
@@ -117,6 +122,8 @@ private:
     };
     TPixel gerettet_[4];
     int anzahl_gerettet_ = 0;
+    std::mutex* ecken_;
+    bool gesperrt_ = false;
 };
 
 // Opens `maler` on the context's image with the canvas's current pen and
