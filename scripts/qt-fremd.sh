@@ -12,7 +12,7 @@
 # the target's own (toolchain file, features); the same options find the same
 # Qt. Prints the install prefix on the last line of standard output, everything
 # else goes to standard error. LUMIRAX_QT_JOBS sets the parallel jobs (default:
-# CMAKE_BUILD_PARALLEL_LEVEL, else 4).
+# CMAKE_BUILD_PARALLEL_LEVEL, else the number of processors).
 #
 # The source comes through a sources list of its own (deb-src of the Debian
 # mirrors the system already uses) with its own lists folder in the cache: the
@@ -83,7 +83,7 @@ if [ ! -f "$quelle/fertig" ]; then
   touch "$quelle/fertig"
 fi
 
-jobs=${LUMIRAX_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}}
+jobs=${LUMIRAX_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
 meldung "building Qt $qt_upstream for $ziel ($werkzeug) with $jobs jobs into $ziel_ordner"
 rm -rf "$ziel_ordner"
 mkdir -p "$ziel_ordner"

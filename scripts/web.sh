@@ -42,7 +42,7 @@ export NODE_PATH=/usr/share/nodejs
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # Debian's tarball leaves SQLite out; the browser build has no threads; built
 # for size, as the browser downloads it.
-qt_wasm=$(LUMIRAX_QT_JOBS=${LUMIRAX_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}} \
+qt_wasm=$(LUMIRAX_QT_JOBS=${LUMIRAX_QT_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}} \
   bash "$root/scripts/qt-fremd.sh" wasm "emscripten-$em_version" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
   -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF -DFEATURE_sql_sqlite=OFF | tail -n 1)

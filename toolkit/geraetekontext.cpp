@@ -1,8 +1,10 @@
 #include "toolkit/geraetekontext.h"
 
 #include <QPolygon>
+#if QT_CONFIG(thread)
 #include <QSemaphore>
 #include <QThreadPool>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -323,6 +325,7 @@ void teile_zeichnen(QImage& bild, TSchraffurKachel& kachel, const TZeichenprotok
     maler.end();
 }
 
+#if QT_CONFIG(thread)
 // Rows of a band: Qt hands a fill of 96 or more spans to its pool.
 constexpr int Bandhoehe = 64;
 
@@ -417,6 +420,8 @@ void verteilt_zeichnen(TGeraetekontext& dc, const std::vector<QRect>& teile)
     teile_zeichnen(bild, dc.schraffur, dc.protokoll, eckpixel);
 }
 
+#endif
+
 } // namespace
 
 void ausstehendes_zeichnen(TGeraetekontext& dc)
@@ -437,12 +442,17 @@ void ausstehendes_zeichnen(TGeraetekontext& dc)
     // the pool's own threads it fills alone. Low parts are drawn here at
     // once; taller ones on threads of the pool, or, where none is free,
     // here in bands too low for Qt to hand on.
+#if QT_CONFIG(thread)
     const bool niedrig = std::all_of(teile.begin(), teile.end(),
                                      [](const QRect& r) { return r.height() <= Bandhoehe; });
     if (niedrig)
         teile_zeichnen(*dc.ziel, dc.schraffur, dc.protokoll, teile);
     else
         verteilt_zeichnen(dc, teile);
+#else
+    // Without threads (the browser) there is no pool, neither ours nor Qt's.
+    teile_zeichnen(*dc.ziel, dc.schraffur, dc.protokoll, teile);
+#endif
     dc.gehalten = dc.protokoll;
 }
 
