@@ -5,6 +5,7 @@
 #include "app/kurvenfenster.h"
 #include "app/polarisationsfenster.h"
 #include "app/stoffefenster.h"
+#include "help/seiten.h"
 
 #include "optics/anzeige.h"
 #include "optics/zustand.h"
@@ -180,7 +181,7 @@ void THauptform::Polarisation1Click(QObject*)
 
 void THauptform::Lehrkraefte1Click(QObject*)
 {
-    hilfe_.HelpJump("Lehrkraefte");
+    hilfe_.HelpJump(Lehrerseite.thema);
 }
 
 void THauptform::BildSpeichern1Click(QObject*)

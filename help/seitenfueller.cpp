@@ -14,6 +14,7 @@
 // Angles are given as the angle control takes them (0 to 90 in tenths),
 // indices as the index control takes them (0.01 to 3.01).
 
+#include "help/seiten.h"
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
 #include "optics/polarisation.h"
@@ -55,41 +56,8 @@ std::string buchsatz(const char* quelle, std::initializer_list<std::string> teil
     return satz.toStdString();
 }
 
-// The pages in reading order: topic (file name without .html) and title.
-struct TSeite {
-    const char* thema;
-    const char* titel;
-};
-
-constexpr TSeite Seiten[] = {
-    {"Inhalt", QT_TRANSLATE_NOOP("Buch", "Inhalt")},
-    {"Bedienung", QT_TRANSLATE_NOOP("Buch", "Bedienung")},
-    {"Licht", QT_TRANSLATE_NOOP("Buch", "Warum das Licht bricht")},
-    {"Brechungsgesetz", QT_TRANSLATE_NOOP("Buch", "Brechungsgesetz")},
-    {"Fresnel", QT_TRANSLATE_NOOP("Buch", "Fresnelsche Formeln")},
-    {"Herleitung", QT_TRANSLATE_NOOP("Buch", "Woher die Fresnelschen Formeln kommen")},
-    {"Amplituden", QT_TRANSLATE_NOOP("Buch", "Amplituden und Phasensprung")},
-    {"Brewster", QT_TRANSLATE_NOOP("Buch", "Brewster-Winkel")},
-    {"Totalreflexion", QT_TRANSLATE_NOOP("Buch", "Totalreflexion")},
-    {"Polarisation", QT_TRANSLATE_NOOP("Buch", "Polarisation durch Reflexion")},
-    {"Grenzfaelle", QT_TRANSLATE_NOOP("Buch", "Grenzfälle")},
-    {"Bild", QT_TRANSLATE_NOOP("Buch", "Das Bild")},
-    {"Versuche", QT_TRANSLATE_NOOP("Buch", "Versuche")},
-    {"Aufgaben", QT_TRANSLATE_NOOP("Buch", "Aufgaben")},
-    {"Formeln", QT_TRANSLATE_NOOP("Buch", "Formelsammlung")},
-    {"Glossar", QT_TRANSLATE_NOOP("Buch", "Glossar")},
-    {"Rechnung", QT_TRANSLATE_NOOP("Buch", "Anhang: Zur Rechnung im Programm")},
-};
-
 // The speed of light in vacuum, in km/s.
 constexpr double Lichtgeschwindigkeit_km_s = 299792.458;
-
-// The teachers' part, outside the reading order: no page of the students'
-// leads to it; the program opens it through its own menu entry, and it
-// leads back to the sheets it answers.
-const TSeite Lehrerseite = {"Lehrkraefte", QT_TRANSLATE_NOOP("Buch", "Für Lehrkräfte: Beobachtungen und Lösungen")};
-const TSeite* const Lehrerseite_beantwortet[] = {&Seiten[12], &Seiten[13]};
-static_assert(std::string_view(Seiten[12].thema) == "Versuche" && std::string_view(Seiten[13].thema) == "Aufgaben");
 
 struct Fehler : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -358,42 +326,42 @@ double akzeptanzwinkel(double kern, double mantel_relativ)
     return bogen_in_grad(std::asin(s));
 }
 
+// The way to the neighbours in reading order and to the contents; the
+// teachers' part leads back to the worksheets it answers.
 std::string navigation(const std::string& thema)
 {
-    const auto verweis = [](const TSeite& s, const std::string& text) {
+    const auto verweis = [](const TBuchseite& s, const std::string& text) {
         return "<a href=\"" + std::string(s.thema) + ".html\">" + text + "</a>";
     };
-    const auto titel = [](const TSeite& s) { return buchtext(s.titel); };
+    const auto titel = [](const TBuchseite& s) { return buchtext(s.titel); };
     if (thema == Lehrerseite.thema) {
         std::string zeile = "<p class=\"navigation\">" +
                             buchtext(QT_TRANSLATE_NOOP("Buch", "Für Lehrkräfte zu den Blättern:")) + " ";
-        for (std::size_t i = 0; i < std::size(Lehrerseite_beantwortet); ++i)
-            zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") +
-                     verweis(*Lehrerseite_beantwortet[i], titel(*Lehrerseite_beantwortet[i]));
-        return zeile + " &nbsp;|&nbsp; " + verweis(Seiten[0], titel(Seiten[0])) + "</p>";
+        for (std::size_t i = 0; i < Arbeitsblaetter.size(); ++i)
+            zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") + verweis(Arbeitsblaetter[i], titel(Arbeitsblaetter[i]));
+        return zeile + " &nbsp;|&nbsp; " + verweis(Lesefolge[0], titel(Lesefolge[0])) + "</p>";
     }
-    const int anzahl = static_cast<int>(std::size(Seiten));
+    const int anzahl = static_cast<int>(Lesefolge.size());
     int hier = -1;
     for (int i = 0; i < anzahl; ++i)
-        if (thema == Seiten[i].thema) hier = i;
+        if (thema == Lesefolge[i].thema) hier = i;
     if (hier < 0) throw Fehler("page '" + thema + "' is not in the book's order");
     std::vector<std::string> teile;
     if (hier > 0) {
-        teile.push_back(verweis(Seiten[hier - 1], "\u2190 " + titel(Seiten[hier - 1])));
-        if (hier > 1) teile.push_back(verweis(Seiten[0], titel(Seiten[0])));
+        teile.push_back(verweis(Lesefolge[hier - 1], "\u2190 " + titel(Lesefolge[hier - 1])));
+        if (hier > 1) teile.push_back(verweis(Lesefolge[0], titel(Lesefolge[0])));
     }
-    if (hier + 1 < anzahl) teile.push_back(verweis(Seiten[hier + 1], titel(Seiten[hier + 1]) + " \u2192"));
+    if (hier + 1 < anzahl) teile.push_back(verweis(Lesefolge[hier + 1], titel(Lesefolge[hier + 1]) + " \u2192"));
     std::string zeile = "<p class=\"navigation\">";
     for (std::size_t i = 0; i < teile.size(); ++i) zeile += (i > 0 ? " &nbsp;|&nbsp; " : "") + teile[i];
     return zeile + "</p>";
 }
 
-const TSeite& seite_von(const std::string& thema)
+const TBuchseite& seite_von(const std::string& thema)
 {
-    for (const TSeite& s : Seiten)
+    for (const TBuchseite& s : Buchseiten)
         if (thema == s.thema) return s;
-    if (thema == Lehrerseite.thema) return Lehrerseite;
-    throw Fehler("page '" + thema + "' is not in the book's order");
+    throw Fehler("page '" + thema + "' is not in the book's list (help/seiten.h)");
 }
 
 // The head of every page: its title, the book's few styles, the way to the
@@ -592,11 +560,11 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                            }};
     p["winkel_vorgabe"] = {0, [](const Argumente&) { return grad(starteingaben().Einfallswinkel_Grad); }};
     p["brechzahl_vorgabe"] = {0, [](const Argumente&) { return brechzahl_text(starteingaben().Brechzahl_2); }};
-    p["drehbereich"] = {
-        1, [](const Argumente& a) {
-            const TDrehbereich& b = drehbereich(a[0]);
-            return buchsatz(QT_TRANSLATE_NOOP("Buch", "%1 bis %2"), {ganz_grad(b.Kleinste), ganz_grad(b.Groesste)});
-        }};
+    const auto drehbereich_text = [](const Argumente& a) {
+        const TDrehbereich& b = drehbereich(a[0]);
+        return buchsatz(QT_TRANSLATE_NOOP("Buch", "%1 bis %2"), {ganz_grad(b.Kleinste), ganz_grad(b.Groesste)});
+    };
+    p["drehbereich"] = {1, drehbereich_text};
     p["drehung_vorgabe"] = {1, [](const Argumente& a) { return ganz_grad(drehung_vorgabe(a[0])); }};
     p["ansichtsschritt"] = {0, [](const Argumente&) { return std::to_string(Ansichtsschritt); }};
     p["vergroesserungen"] = {0, [](const Argumente&) { return std::to_string(Vergroesserungen); }};

@@ -2,6 +2,7 @@
 // window program, the export's plots and help, and the book the help viewer
 // opens, with no German word left (tests/deutsche_woerter.h).
 #include "fenster_vorrichtung.h"
+#include "help/seiten.h"
 
 #include "tests/deutsche_woerter.h"
 
@@ -258,14 +259,14 @@ TEST_F(Englisch, TheTeachersEntryOpensTheEnglishTeachersPage)
     EXPECT_EQ(viewer.Fenster()->windowTitle(),
               QStringLiteral("LUMIRAX \u2013 For teachers: observations and solutions"));
     const QString seite = viewer.Seite()->source().toLocalFile();
-    EXPECT_EQ(seite, QDir(buch).filePath(QStringLiteral("Lehrkraefte.html")));
+    EXPECT_EQ(seite, QDir(buch).filePath(QString::fromLatin1(Lehrerseite.thema) + QStringLiteral(".html")));
     pruefen(viewer.Seite()->toPlainText(), QStringLiteral("teachers' page"));
     QFile datei(seite);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     static const QRegularExpression verweis(QStringLiteral("href=\"([^\"#]*\\.html)[^\"]*\""));
     int gefolgt = 0;
     for (const auto& v : verweis.globalMatch(QString::fromUtf8(datei.readAll()))) {
-        ASSERT_TRUE(viewer.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"Lehrkraefte\")"));
+        ASSERT_TRUE(viewer.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"" + std::string(Lehrerseite.thema) + "\")"));
         emit viewer.Seite()->anchorClicked(QUrl(v.captured(1)));
         EXPECT_EQ(QFileInfo(viewer.Seite()->source().toLocalFile()).absolutePath(), buch)
             << v.captured(1).toStdString();

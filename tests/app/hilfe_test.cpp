@@ -1,6 +1,7 @@
 // The theory command with the real viewer and the book the build stages.
 #include "app/hauptform.h"
 #include "fenster_vorrichtung.h"
+#include "help/seiten.h"
 #include "toolkit/hilfefenster.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ TEST_F(HilfeImFenster, TeachersPartOpensThroughItsOwnEntry)
     ASSERT_NE(viewer_.Fenster(), nullptr);
     EXPECT_TRUE(viewer_.Fenster()->isVisible());
     EXPECT_EQ(viewer_.Fenster()->windowTitle(),
-              QStringLiteral("LUMIRAX \u2013 F\u00FCr Lehrkr\u00E4fte: Beobachtungen und L\u00F6sungen"));
+              QStringLiteral("LUMIRAX \u2013 ") + QString::fromUtf8(Lehrerseite.titel));
     EXPECT_TRUE(viewer_.Seite()->toPlainText().contains(QStringLiteral("L\u00F6sungen der Aufgaben")));
 }
 

@@ -1,6 +1,7 @@
 // The book as the build stages it: every topic there and reachable, every
 // link and picture resolving, and the numbers on the pages those of the
 // program's own optics.
+#include "help/seiten.h"
 #include "optics/anzeige.h"
 #include "optics/koeffizienten.h"
 #include "optics/zahlformat.h"
@@ -29,42 +30,6 @@
 
 namespace {
 
-// The topics in reading order, with their headings.
-struct Thema {
-    const char* name;
-    const char* titel;
-};
-const Thema Themen[] = {
-    {"Inhalt", "Inhalt"},
-    {"Bedienung", "Bedienung"},
-    {"Licht", "Warum das Licht bricht"},
-    {"Brechungsgesetz", "Brechungsgesetz"},
-    {"Fresnel", "Fresnelsche Formeln"},
-    {"Herleitung", "Woher die Fresnelschen Formeln kommen"},
-    {"Amplituden", "Amplituden und Phasensprung"},
-    {"Brewster", "Brewster-Winkel"},
-    {"Totalreflexion", "Totalreflexion"},
-    {"Polarisation", "Polarisation durch Reflexion"},
-    {"Grenzfaelle", "Grenzfälle"},
-    {"Bild", "Das Bild"},
-    {"Versuche", "Versuche"},
-    {"Aufgaben", "Aufgaben"},
-    {"Formeln", "Formelsammlung"},
-    {"Glossar", "Glossar"},
-    {"Rechnung", "Anhang: Zur Rechnung im Programm"},
-};
-
-// The teachers' part, outside the reading order.
-const Thema Lehrerseite = {"Lehrkraefte", "Für Lehrkräfte: Beobachtungen und Lösungen"};
-
-// Every page: the students' in reading order, then the teachers'.
-std::vector<Thema> alle_seiten()
-{
-    std::vector<Thema> alle(std::begin(Themen), std::end(Themen));
-    alle.push_back(Lehrerseite);
-    return alle;
-}
-
 // The handouts the build prints: the students' sheets and the teachers' part.
 const char* const Hefte[] = {"arbeitsblaetter.pdf", "lehrkraefte.pdf", "buch.pdf"};
 
@@ -83,14 +48,14 @@ TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
 {
     ASSERT_FALSE(buchordner().isEmpty());
     THilfefenster f(hilfeverzeichnisse(QCoreApplication::applicationDirPath()));
-    for (const Thema& t : alle_seiten()) {
-        const std::string makro = "JumpID(\"\",\"" + std::string(t.name) + "\")";
-        ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", makro)) << t.name;
-        EXPECT_TRUE(f.Seite()->toHtml().contains(QString::fromUtf8(t.titel))) << t.name;
-        EXPECT_EQ(treffer(seite(t.name), QStringLiteral("<h1>([^<]*)</h1>")), QStringList{QString::fromUtf8(t.titel)})
-            << t.name;
+    for (const TBuchseite& t : Buchseiten) {
+        const std::string makro = "JumpID(\"\",\"" + std::string(t.thema) + "\")";
+        ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", makro)) << t.thema;
+        EXPECT_TRUE(f.Seite()->toHtml().contains(QString::fromUtf8(t.titel))) << t.thema;
+        EXPECT_EQ(treffer(seite(t.thema), QStringLiteral("<h1>([^<]*)</h1>")), QStringList{QString::fromUtf8(t.titel)})
+            << t.thema;
         // Every placeholder was filled.
-        EXPECT_FALSE(seite(t.name).contains(QStringLiteral("{{"))) << t.name;
+        EXPECT_FALSE(seite(t.thema).contains(QStringLiteral("{{"))) << t.thema;
     }
 }
 
@@ -99,26 +64,26 @@ TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
 TEST(Buch, jeder_Verweis_und_jedes_Bild_loest_sich_auf)
 {
     const QDir ordner(buchordner());
-    for (const Thema& t : alle_seiten()) {
-        const QString html = seite(t.name);
-        ASSERT_FALSE(html.isEmpty()) << t.name;
+    for (const TBuchseite& t : Buchseiten) {
+        const QString html = seite(t.thema);
+        ASSERT_FALSE(html.isEmpty()) << t.thema;
         for (const QString& ziel : treffer(html, QStringLiteral("href=\"([^\"]*)\""))) {
-            EXPECT_FALSE(ziel.contains(QStringLiteral("://"))) << t.name << ": " << ziel.toStdString();
+            EXPECT_FALSE(ziel.contains(QStringLiteral("://"))) << t.thema << ": " << ziel.toStdString();
             const QString datei = ziel.section('#', 0, 0);
-            EXPECT_TRUE(QFileInfo::exists(ordner.filePath(datei))) << t.name << ": " << ziel.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(ordner.filePath(datei))) << t.thema << ": " << ziel.toStdString();
             // An anchor names an element of its page.
             const QString anker = ziel.section('#', 1);
             if (!anker.isEmpty()) {
                 EXPECT_TRUE(lesen(ordner.filePath(datei)).contains(QStringLiteral("id=\"") + anker + '"'))
-                    << t.name << ": " << ziel.toStdString();
+                    << t.thema << ": " << ziel.toStdString();
             }
         }
         static const QRegularExpression bild(
             QStringLiteral("<img src=\"([^\"]*)\" width=\"(\\d+)\" height=\"(\\d+)\""));
-        EXPECT_EQ(treffer(html, QStringLiteral("<img ")).size(), treffer(html, bild.pattern()).size()) << t.name;
+        EXPECT_EQ(treffer(html, QStringLiteral("<img ")).size(), treffer(html, bild.pattern()).size()) << t.thema;
         for (const auto& b : bild.globalMatch(html)) {
             const QImage png(ordner.filePath(b.captured(1)));
-            ASSERT_FALSE(png.isNull()) << t.name << ": " << b.captured(1).toStdString();
+            ASSERT_FALSE(png.isNull()) << t.thema << ": " << b.captured(1).toStdString();
             EXPECT_EQ(png.size(), QSize(b.captured(2).toInt(), b.captured(3).toInt())) << b.captured(1).toStdString();
         }
     }
@@ -141,33 +106,61 @@ TEST(Buch, alle_Seiten_vom_Inhalt_erreichbar_und_mit_den_Nachbarn_verbunden)
         }
     }
     const QStringList vom_Inhalt = treffer(seite("Inhalt"), QStringLiteral("href=\"([^\"#]*)"));
-    const int anzahl = static_cast<int>(std::size(Themen));
+    const int anzahl = static_cast<int>(Lesefolge.size());
     for (int i = 0; i < anzahl; ++i) {
-        const QString datei = QString::fromLatin1(Themen[i].name) + QStringLiteral(".html");
-        EXPECT_TRUE(erreicht.contains(datei)) << Themen[i].name;
-        const QStringList verweise = treffer(seite(Themen[i].name), QStringLiteral("href=\"([^\"#]*)"));
+        const QString datei = QString::fromLatin1(Lesefolge[i].thema) + QStringLiteral(".html");
+        EXPECT_TRUE(erreicht.contains(datei)) << Lesefolge[i].thema;
+        const QStringList verweise = treffer(seite(Lesefolge[i].thema), QStringLiteral("href=\"([^\"#]*)"));
         if (i > 0) {
-            EXPECT_TRUE(vom_Inhalt.contains(datei)) << Themen[i].name;
-            EXPECT_TRUE(verweise.contains(QString::fromLatin1(Themen[i - 1].name) + QStringLiteral(".html")))
-                << Themen[i].name;
+            EXPECT_TRUE(vom_Inhalt.contains(datei)) << Lesefolge[i].thema;
+            EXPECT_TRUE(verweise.contains(QString::fromLatin1(Lesefolge[i - 1].thema) + QStringLiteral(".html")))
+                << Lesefolge[i].thema;
         }
         if (i + 1 < anzahl) {
-            EXPECT_TRUE(verweise.contains(QString::fromLatin1(Themen[i + 1].name) + QStringLiteral(".html")))
-                << Themen[i].name;
+            EXPECT_TRUE(verweise.contains(QString::fromLatin1(Lesefolge[i + 1].thema) + QStringLiteral(".html")))
+                << Lesefolge[i].thema;
         }
     }
     EXPECT_EQ(erreicht.size(), anzahl);
 }
 
+// The list of pages is the book: the staged book holds a page for each of
+// its entries and no other, and the sources a template for each and no other,
+// in Hilfe0/ and in every other language's folder.
+TEST(Buch, BookAndTemplatesHoldExactlyTheListedPages)
+{
+    QStringList gelistet;
+    for (const TBuchseite& s : Buchseiten) gelistet << QString::fromLatin1(s.thema);
+    gelistet.sort();
+    const auto themen = [](const QString& ordner, const QString& endung) {
+        QStringList t;
+        for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*") + endung}, QDir::Files))
+            t << datei.chopped(endung.size());
+        t.sort();
+        return t.join(u' ').toStdString();
+    };
+    EXPECT_EQ(themen(buchordner(), QStringLiteral(".html")), gelistet.join(u' ').toStdString());
+    const QDir quellen(QStringLiteral(LUMIRAX_QUELLE "/help"));
+    int sprachen = 0;
+    for (const QString& ordner : quellen.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const std::string vorlagen = themen(quellen.filePath(ordner), QStringLiteral(".html.in"));
+        if (vorlagen.empty()) continue;
+        EXPECT_EQ(vorlagen, gelistet.join(u' ').toStdString()) << ordner.toStdString();
+        ++sprachen;
+    }
+    // The German templates and the English ones at least.
+    EXPECT_GE(sprachen, 2);
+}
+
 // Numbers are written as the readouts write them: a point, never a comma.
 TEST(Buch, Zahlen_mit_dem_Punkt_der_Anzeigen)
 {
-    for (const Thema& t : alle_seiten()) {
-        const QString text = klartext(seite(t.name));
+    for (const TBuchseite& t : Buchseiten) {
+        const QString text = klartext(seite(t.thema));
         const QStringList komma = treffer(text, QStringLiteral("(.{0,20}\\d,\\d.{0,20})"));
-        EXPECT_TRUE(komma.isEmpty()) << t.name << ": " << komma.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(komma.isEmpty()) << t.thema << ": " << komma.join(QStringLiteral(" | ")).toStdString();
         // Angles as "45.0 °": one decimal and a blank before the sign.
-        EXPECT_TRUE(treffer(text, QStringLiteral("(\\d°)")).isEmpty()) << t.name;
+        EXPECT_TRUE(treffer(text, QStringLiteral("(\\d°)")).isEmpty()) << t.thema;
     }
 }
 
@@ -345,9 +338,9 @@ TEST(Buch, BerichtigteAussagenStimmenMitDerOptik)
     // The old statements are gone from every page.
     const char* const alt[] = {"ohne Energie zu transportieren", "hat immer die Brechzahl",
                                "Genau null ist R∥ nur beim Brewster-Winkel 53.1", "kommt in der Natur"};
-    for (const Thema& t : alle_seiten())
+    for (const TBuchseite& t : Buchseiten)
         for (const char* satz : alt)
-            EXPECT_FALSE(klartext(seite(t.name)).contains(QString::fromUtf8(satz))) << t.name << ": " << satz;
+            EXPECT_FALSE(klartext(seite(t.thema)).contains(QString::fromUtf8(satz))) << t.thema << ": " << satz;
     // "Ausfall" is explained where the readout is, linked to the glossary.
     EXPECT_TRUE(seite("Bedienung").contains(QStringLiteral("href=\"Glossar.html#ausfall\"")));
 }
@@ -444,11 +437,11 @@ QString exportiert(const QStringList& argumente)
 // export's help and CSV and on its manual page.
 TEST(Buch, OnePhaseDifferenceAndOneDepthUnitEverywhere)
 {
-    for (const Thema& t : alle_seiten()) {
-        const QString text = klartext(seite(t.name));
-        EXPECT_FALSE(text.contains(QStringLiteral("δ∥ − δ⊥"))) << t.name;
-        EXPECT_FALSE(text.contains(QStringLiteral("λ0"))) << t.name;
-        EXPECT_FALSE(text.contains(QStringLiteral("Vakuumwellenl"))) << t.name;
+    for (const TBuchseite& t : Buchseiten) {
+        const QString text = klartext(seite(t.thema));
+        EXPECT_FALSE(text.contains(QStringLiteral("δ∥ − δ⊥"))) << t.thema;
+        EXPECT_FALSE(text.contains(QStringLiteral("λ0"))) << t.thema;
+        EXPECT_FALSE(text.contains(QStringLiteral("Vakuumwellenl"))) << t.thema;
     }
     for (const char* thema : {"Totalreflexion", "Polarisation"})
         EXPECT_TRUE(klartext(seite(thema)).contains(QStringLiteral("Phasendifferenz Δ = δ⊥ − δ∥"))) << thema;
@@ -555,8 +548,8 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
     std::snprintf(grenz, sizeof grenz, "%.4f °", std::asin(0.66) / Pi * 180);
     EXPECT_TRUE(
         polarisation.contains(QStringLiteral("jenseits des Grenzwinkels arcsin 0.66 = ") + QString::fromUtf8(grenz)));
-    for (const Thema& t : alle_seiten())
-        EXPECT_FALSE(klartext(seite(t.name)).contains(QStringLiteral("knapp über dem Grenzwinkel 41"))) << t.name;
+    for (const TBuchseite& t : Buchseiten)
+        EXPECT_FALSE(klartext(seite(t.thema)).contains(QStringLiteral("knapp über dem Grenzwinkel 41"))) << t.thema;
 
     // Exercise 7 (b) goes on with the angle (a) found, the solution of 2
     // without a seventh, 4 with the band, 5 with β and the program's check.
@@ -592,14 +585,19 @@ TEST(Buch, SentencesThatWereWrongNowAgreeWithTheOptics)
 // predictions, which the teachers' page has.
 TEST(Buch, TeachersPartIsNotOneClickFromTheStudentsPages)
 {
-    for (const Thema& t : Themen) {
-        const QString html = seite(t.name);
-        EXPECT_FALSE(html.contains(QStringLiteral("Lehrkraefte.html"))) << t.name;
-        EXPECT_FALSE(html.contains(QStringLiteral("lehrkraefte.pdf"))) << t.name;
+    for (const TBuchseite& t : Lesefolge) {
+        const QString html = seite(t.thema);
+        EXPECT_FALSE(html.contains(QString::fromLatin1(Lehrerseite.thema) + QStringLiteral(".html"))) << t.thema;
+        EXPECT_FALSE(html.contains(QStringLiteral("lehrkraefte.pdf"))) << t.thema;
     }
-    const QString lehrer = seite("Lehrkraefte");
-    for (const char* blatt : {"Versuche.html", "Aufgaben.html", "Inhalt.html"})
-        EXPECT_TRUE(lehrer.contains(QStringLiteral("href=\"") + QString::fromLatin1(blatt) + '"')) << blatt;
+    // It leads back to the worksheets it answers and to the contents.
+    const QString lehrer = seite(Lehrerseite.thema);
+    ASSERT_FALSE(Arbeitsblaetter.empty());
+    std::vector<TBuchseite> zurueck(Arbeitsblaetter.begin(), Arbeitsblaetter.end());
+    zurueck.push_back(Lesefolge[0]);
+    for (const TBuchseite& blatt : zurueck)
+        EXPECT_TRUE(lehrer.contains(QStringLiteral("href=\"%1.html\"").arg(QString::fromLatin1(blatt.thema))))
+            << blatt.thema;
     // What experiments 1, 6 and 7 let the students find.
     const std::string gefunden[] = {
         null_band(133),
@@ -624,11 +622,11 @@ TEST(Buch, Prozent_neben_dem_Anteil)
 {
     static const QRegularExpression paar(QStringLiteral("(−?\\d\\.\\d{4}) \\((−?\\d+\\.\\d{2}) %\\)"));
     int gesehen = 0;
-    for (const Thema& t : alle_seiten()) {
-        for (const auto& m : paar.globalMatch(klartext(seite(t.name)))) {
+    for (const TBuchseite& t : Buchseiten) {
+        for (const auto& m : paar.globalMatch(klartext(seite(t.thema)))) {
             const double anteil = m.captured(1).replace(QChar(0x2212), '-').toDouble();
             const double prozent = m.captured(2).replace(QChar(0x2212), '-').toDouble();
-            EXPECT_NEAR(prozent, anteil * 100, 1e-9) << t.name << ": " << m.captured(0).toStdString();
+            EXPECT_NEAR(prozent, anteil * 100, 1e-9) << t.thema << ": " << m.captured(0).toStdString();
             ++gesehen;
         }
     }
@@ -742,8 +740,8 @@ TEST(Buch, HandoutsPrintedAsATeacherPrintsThem)
                              .replace(QChar(0xFB02), QStringLiteral("fl"))
                              .replace(QChar(0xFB01), QStringLiteral("fi"))
                              .simplified();
-    for (const Thema& t : Themen) EXPECT_TRUE(buch.contains(QString::fromUtf8(t.titel))) << t.name;
-    EXPECT_FALSE(buch.contains(QStringLiteral("Für Lehrkräfte: Beobachtungen und Lösungen")));
+    for (const TBuchseite& t : Lesefolge) EXPECT_TRUE(buch.contains(QString::fromUtf8(t.titel))) << t.thema;
+    EXPECT_FALSE(buch.contains(QString::fromUtf8(Lehrerseite.titel)));
     for (int brechzahl : {133, 150}) EXPECT_FALSE(buch.contains(QString::fromStdString(null_band(brechzahl))));
 }
 

@@ -3,6 +3,7 @@
 // English heading, every link and picture resolving inside it, the numbers
 // those of the German pages (which buch_test checks against the optics),
 // the figures and handouts in English, and no German word left.
+#include "help/seiten.h"
 #include "tests/deutsche_woerter.h"
 #include "tests/help/buchseiten.h"
 #include "toolkit/hilfefenster.h"
@@ -19,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
 // Readable failures: gtest prints a QString as its bytes otherwise.
@@ -85,7 +87,7 @@ TEST_F(EnglischesBuch, EveryFileOfTheGermanBookHasItsTwin)
     const QDir deutsch(buchordner(QStringLiteral("de")));
     const QDir englisch(buchordner(QStringLiteral("en")));
     EXPECT_EQ(englisch.entryList(QDir::Files, QDir::Name), deutsch.entryList(QDir::Files, QDir::Name));
-    ASSERT_GE(seiten().size(), 18);
+    ASSERT_EQ(seiten().size(), static_cast<qsizetype>(std::size(Buchseiten)));
     for (const QString& datei : seiten()) {
         EXPECT_TRUE(seite(QStringLiteral("de"), datei).contains(QStringLiteral("<html lang=\"de\">")))
             << datei.toStdString();
@@ -95,18 +97,18 @@ TEST_F(EnglischesBuch, EveryFileOfTheGermanBookHasItsTwin)
     }
 }
 
-// The viewer of an English run opens each topic from the English book, with
-// the English heading that the window's title repeats.
+// The viewer of an English run opens each topic of the list from the English
+// book, with the English of its title as the heading, which the window's
+// title repeats.
 TEST_F(EnglischesBuch, EveryTopicOpensInTheViewerWithItsEnglishHeading)
 {
     THilfefenster f(hilfeverzeichnisse(QCoreApplication::applicationDirPath(), QStringLiteral("en")));
-    for (const QString& datei : seiten()) {
-        const QString thema = QFileInfo(datei).completeBaseName();
-        const QString deutsch = ueberschrift(seite(QStringLiteral("de"), datei));
+    for (const TBuchseite& s : Buchseiten) {
+        const QString datei = QString::fromLatin1(s.thema) + QStringLiteral(".html");
         const QString englisch = ueberschrift(seite(QStringLiteral("en"), datei));
-        EXPECT_EQ(englisch, uebersetzt("Buch", deutsch.toUtf8().constData())) << datei.toStdString();
-        EXPECT_NE(englisch, deutsch) << datei.toStdString();
-        ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"" + thema.toStdString() + "\")"))
+        EXPECT_EQ(englisch, uebersetzt("Buch", s.titel)) << datei.toStdString();
+        EXPECT_NE(englisch, QString::fromUtf8(s.titel)) << datei.toStdString();
+        ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", "JumpID(\"\",\"" + std::string(s.thema) + "\")"))
             << datei.toStdString();
         EXPECT_EQ(QFileInfo(f.Seite()->source().toLocalFile()).absolutePath(), buchordner(QStringLiteral("en")));
         EXPECT_EQ(f.Fenster()->windowTitle(), QStringLiteral("LUMIRAX \u2013 ") + englisch);
