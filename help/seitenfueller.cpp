@@ -560,11 +560,11 @@ std::map<std::string, TPlatzhalter> platzhalter(const std::string& thema)
                            }};
     p["winkel_vorgabe"] = {0, [](const Argumente&) { return grad(starteingaben().Einfallswinkel_Grad); }};
     p["brechzahl_vorgabe"] = {0, [](const Argumente&) { return brechzahl_text(starteingaben().Brechzahl_2); }};
-    p["drehbereich"] = {
-        1, [](const Argumente& a) {
-            const TDrehbereich& b = drehbereich(a[0]);
-            return buchsatz(QT_TRANSLATE_NOOP("Buch", "%1 bis %2"), {ganz_grad(b.Kleinste), ganz_grad(b.Groesste)});
-        }};
+    const auto drehbereich_text = [](const Argumente& a) {
+        const TDrehbereich& b = drehbereich(a[0]);
+        return buchsatz(QT_TRANSLATE_NOOP("Buch", "%1 bis %2"), {ganz_grad(b.Kleinste), ganz_grad(b.Groesste)});
+    };
+    p["drehbereich"] = {1, drehbereich_text};
     p["drehung_vorgabe"] = {1, [](const Argumente& a) { return ganz_grad(drehung_vorgabe(a[0])); }};
     p["ansichtsschritt"] = {0, [](const Argumente&) { return std::to_string(Ansichtsschritt); }};
     p["vergroesserungen"] = {0, [](const Argumente&) { return std::to_string(Vergroesserungen); }};

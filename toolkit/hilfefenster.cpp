@@ -79,12 +79,13 @@ QString seite_pruefen(const QString& pfad)
         return QCoreApplication::translate("THilfefenster",
                                            "Die Hilfeseite „%1“ ist keine gewöhnliche Datei und wird nicht gelesen.")
             .arg(name);
-    if (info.size() > Groesste_Seite)
+    if (info.size() > Groesste_Seite) {
         return QStringLiteral(
                    "Die Hilfeseite \u201E%1\u201C ist mit %2 MB zu gro\u00DF; gezeigt werden Seiten bis %3 MB.")
             .arg(name, QLocale(QLocale::German).toString(info.size() / (1024.0 * 1024.0), 'f', 1))
             .arg(Groesste_Seite / (1024 * 1024));
-        // Opened here only to learn whether, and why not, it can be read.
+    }
+    // Opened here only to learn whether, and why not, it can be read.
 #ifdef _WIN32
     // A name in UTF-16; a pipe was already refused above, so nothing waits.
     const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(pfad.utf16()), _O_RDONLY | _O_BINARY);
