@@ -63,6 +63,10 @@ fenster_bild desktop-en.png --language en
 
 python3 "$root/web/serve.py" "$root/build-web/site" "$port" >/dev/null &
 kinder+=($!)
-sleep 1
+# It answers once it has compressed the site.
+for _ in $(seq 100); do
+  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+  sleep 0.1
+done
 NODE_PATH=$test/node_modules node "$root/web/browsertest.js" "http://127.0.0.1:$port/" \
   "$root/build/export/lumirax-export" "$aus/desktop.png" "$aus/desktop-en.png" "$aus"

@@ -55,3 +55,16 @@ void browser_buchdatei_anbieten(const QString& pfad)
     Q_UNUSED(pfad);
 #endif
 }
+
+void browser_sprache_merken(const QString& sprache)
+{
+#if defined(__EMSCRIPTEN__)
+    using emscripten::val;
+    const val speicher = val::global("window")["localStorage"];
+    // Without storage (refused by the browser) the page follows the browser.
+    if (!speicher.isUndefined() && !speicher.isNull())
+        speicher.call<void>("setItem", std::string("lumirax-sprache"), sprache.toStdString());
+#else
+    Q_UNUSED(sprache);
+#endif
+}

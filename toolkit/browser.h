@@ -29,6 +29,12 @@ void browser_buchdatei_anbieten(const QString& pfad);
 // clipboard. Always on the desktop.
 bool browser_zwischenablage_offen();
 
+// Keeps the language chosen in the Extras menu where the page reads it before
+// the program starts (the browser's local storage for the site,
+// "lumirax-sprache"): the page then runs the program in it and loads its book.
+// Only in the browser; the program's own choice is kept as on the desktop.
+void browser_sprache_merken(const QString& sprache);
+
 // The browser's "save as": the browser asks for the place itself, so
 // `schreiben` writes into a file of the program's in-memory file system, the
 // same way as into a file on a desktop's disk, and what it wrote is then
