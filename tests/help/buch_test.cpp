@@ -52,7 +52,9 @@ TEST(Buch, jedes_Thema_oeffnet_im_Betrachter_mit_seiner_Ueberschrift)
         const std::string makro = "JumpID(\"\",\"" + std::string(t.thema) + "\")";
         ASSERT_TRUE(f.makro_ausfuehren("Hilfe0.hlp", makro)) << t.thema;
         EXPECT_TRUE(f.Seite()->toHtml().contains(QString::fromUtf8(t.titel))) << t.thema;
-        EXPECT_EQ(treffer(seite(t.thema), QStringLiteral("<h1>([^<]*)</h1>")), QStringList{QString::fromUtf8(t.titel)})
+        // One heading, the list's title (joined, so that a failure reads as text).
+        EXPECT_EQ(treffer(seite(t.thema), QStringLiteral("<h1>([^<]*)</h1>")).join(u'|').toStdString(),
+                  std::string(t.titel))
             << t.thema;
         // Every placeholder was filled.
         EXPECT_FALSE(seite(t.thema).contains(QStringLiteral("{{"))) << t.thema;
