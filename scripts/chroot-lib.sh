@@ -66,10 +66,12 @@ chroot_entfernen() {
   chroot_aushaengen "$1" && rm -rf --one-file-system "$1"
 }
 
-# chroot_lauf DIR COMMAND...: COMMAND as root inside, with a clean environment.
+# chroot_lauf DIR COMMAND...: COMMAND as root inside, with a clean environment
+# but for the parallel jobs of the build and of Qt's build for another target.
 chroot_lauf() {
   local r=$1
   shift
   chroot "$r" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    TERM=dumb DEBIAN_FRONTEND=noninteractive ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} "$@"
+    TERM=dumb DEBIAN_FRONTEND=noninteractive ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+    ${LUMIRAX_QT_JOBS:+LUMIRAX_QT_JOBS=$LUMIRAX_QT_JOBS} "$@"
 }

@@ -58,7 +58,7 @@ chroot_einhaengen "$r"
 echo "== inside: cd lumirax && bash scripts/test.sh"
 set +e
 chroot_lauf "$r" bash -c 'cd /root/lumirax && bash scripts/test.sh' 2>&1 | tee "$arbeit/test.log" |
-  grep -E --line-buffered '^(Installing|Generating|[0-9]+% tests|Package checked|paket\.sh|format\.sh|deps\.sh|CMake Error)'
+  grep -E --line-buffered '^(Installing|Generating|[0-9]+% tests|Package checked|paket\.sh|format\.sh|deps\.sh|CMake Error|The site:|browser test|[0-9]+ passed)'
 status=${PIPESTATUS[0]}
 set -e
 t2=$(zeit)
