@@ -63,8 +63,11 @@ void browser_sprache_merken(const QString& sprache)
 {
 #if defined(__EMSCRIPTEN__)
     using emscripten::val;
+    // Where the browser refuses the site storage (cookies off), asking for it
+    // throws, and Qt keeps the choice in a file of this run only: the page
+    // follows the browser's language.
+    if (!val::global("navigator")["cookieEnabled"].as<bool>()) return;
     const val speicher = val::global("window")["localStorage"];
-    // Without storage (refused by the browser) the page follows the browser.
     if (!speicher.isUndefined() && !speicher.isNull())
         speicher.call<void>("setItem", std::string("lumirax-sprache"), sprache.toStdString());
 #else
