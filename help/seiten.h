@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 enum class TSeitenart {
     Schuelerseite, // a page of the reading order
@@ -46,6 +47,8 @@ inline constexpr TBuchseite Buchseiten[] = {
     {"Lehrkraefte", QT_TRANSLATE_NOOP("Buch", "Für Lehrkräfte: Beobachtungen und Lösungen"), TSeitenart::Lehrerteil},
 };
 
+// The rows of some parts, counted and picked in the list's order at compile
+// time, so that the filler and the tests index fixed arrays.
 constexpr std::size_t seitenzahl(bool (*gehoert_dazu)(TSeitenart))
 {
     std::size_t n = 0;
@@ -79,6 +82,8 @@ constexpr bool lehrerteil(TSeitenart art)
 // The students' pages in reading order; the first is the contents, which
 // the help viewer opens by its topic "Inhalt".
 inline constexpr auto Lesefolge = seiten_mit<seitenzahl(in_der_lesefolge)>(in_der_lesefolge);
+// The pages' way "to the contents" leads where the viewer's own button does.
+static_assert(std::string_view(Lesefolge[0].thema) == "Inhalt", "the contents come first in the reading order");
 // The worksheets, which the teachers' part answers and links.
 inline constexpr auto Arbeitsblaetter = seiten_mit<seitenzahl(arbeitsblatt)>(arbeitsblatt);
 

@@ -42,7 +42,10 @@ Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 kinder+=($!)
 sleep 1
 # German as the page asks for it in a German browser, English as in an
-# English one (the program's own choice for a browser asking for English).
+# English one (the program's own choice for a browser asking for English);
+# then the user's steps of the browser test's sequence NAME (xdotool's lines
+# from web/browsertest.js --xdotool NAME), and the screen as desktop/NAME.png.
+mkdir -p "$aus/desktop"
 fenster_bild() { # NAME [program options]
   local name=$1
   shift
@@ -54,12 +57,21 @@ fenster_bild() { # NAME [program options]
     DISPLAY=":$d" xdotool windowfocus "$w" 2>/dev/null || true
   done
   sleep 1
-  DISPLAY=":$d" import -window root "$aus/$name"
+  local schritt
+  while read -r -a schritt; do
+    DISPLAY=":$d" xdotool "${schritt[@]}"
+    sleep 0.3
+  done < <(node "$root/web/browsertest.js" --xdotool "$name")
+  sleep 0.7
+  DISPLAY=":$d" import -window root "$aus/desktop/$name.png"
   kill "$programm"
   wait "$programm" 2>/dev/null || true
 }
-fenster_bild desktop.png
-fenster_bild desktop-en.png --language en
+fenster_bild start
+fenster_bild ansicht
+fenster_bild start_en --language en
+fenster_bild buch_en --language en
+fenster_bild bild_en --language en
 
 python3 "$root/web/serve.py" "$root/build-web/site" "$port" >/dev/null &
 kinder+=($!)
@@ -69,4 +81,4 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 NODE_PATH=$test/node_modules node "$root/web/browsertest.js" "http://127.0.0.1:$port/" \
-  "$root/build/export/lumirax-export" "$aus/desktop.png" "$aus/desktop-en.png" "$aus"
+  "$root/build/export/lumirax-export" "$aus/desktop" "$aus"

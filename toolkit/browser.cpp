@@ -1,9 +1,12 @@
 #include "toolkit/browser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QStringList>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/val.h>
@@ -67,4 +70,15 @@ void browser_sprache_merken(const QString& sprache)
 #else
     Q_UNUSED(sprache);
 #endif
+}
+
+void browser_schriften_nachladen()
+{
+    if constexpr (!Im_Browser) return;
+    static QStringList registriert;
+    const QDir ordner(
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib/fonts/buch")));
+    for (const QString& datei : ordner.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        if (!registriert.contains(datei) && QFontDatabase::addApplicationFont(ordner.filePath(datei)) >= 0)
+            registriert << datei;
 }

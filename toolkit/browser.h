@@ -35,6 +35,11 @@ bool browser_zwischenablage_offen();
 // Only in the browser; the program's own choice is kept as on the desktop.
 void browser_sprache_merken(const QString& sprache);
 
+// Registers the fonts only the book draws with, which the page loads after
+// the window is shown (lib/fonts/buch beside the program), as far as they are
+// there and not yet registered. Only in the browser; the desktop has them all.
+void browser_schriften_nachladen();
+
 // The browser's "save as": the browser asks for the place itself, so
 // `schreiben` writes into a file of the program's in-memory file system, the
 // same way as into a file on a desktop's disk, and what it wrote is then

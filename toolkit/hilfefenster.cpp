@@ -176,6 +176,7 @@ bool THilfefenster::beenden(const std::string&)
 
 QWidget& THilfefenster::fenster_bereit()
 {
+    browser_schriften_nachladen();
     if (!fenster_) {
         fenster_ = std::make_unique<QWidget>();
         fenster_->setObjectName(QStringLiteral("Hilfefenster"));

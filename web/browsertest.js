@@ -1,17 +1,59 @@
 // The browser build tested as a user would: Debian's chromium, driven through
 // its DevTools protocol by playwright-core, opens the site that
 // scripts/web-test.sh serves on 127.0.0.1, and the results are compared with
-// the desktop program's. Run by scripts/web-test.sh:
-//   node web/browsertest.js URL EXPORT_PROGRAM DESKTOP.png DESKTOP_EN.png OUT_DIR
+// the desktop program's.
+// Run by scripts/web-test.sh:
+//   node web/browsertest.js URL EXPORT_PROGRAM DESKTOP_DIR OUT_DIR
+// DESKTOP_DIR holds the desktop window's screenshots, one per sequence of
+// user actions below (NAME.png), each made by xdotool from
+//   node web/browsertest.js --xdotool NAME
 // Prints one line per check and "N passed, M failed"; exits 1 on a failure.
 "use strict";
-const { chromium } = require("playwright-core");
-const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 
-const [url, exportProgramm, desktopBild, desktopBildEnglisch, aus] = process.argv.slice(2);
+// What a user does, the same in the browser and, through xdotool, in the
+// desktop window, whose screenshots the browser's must then equal. Positions
+// are the window's at 1280 x 1024 (the panels' places, app/hauptform.cpp).
+const Ablaeufe = {
+  // The German window as it starts.
+  start: [],
+  // The Bild-Menü's buttons: turn about x twice and z, shift right and up,
+  // zoom in; then the angle's and the index's scrollbar dragged by their
+  // thumbs, and the mouse off to the picture (no button stays hovered).
+  ansicht: [["klick", 600, 700], ["taste", "alt+b"], ["taste", "a"], ["klick", 1219, 848], ["klick", 1219, 848],
+    ["klick", 1219, 896], ["klick", 1265, 953], ["klick", 1242, 929], ["klick", 1222, 1008],
+    ["ziehen", 1247, 98, 1247, 140], ["ziehen", 1207, 237, 1240, 237], ["bewegen", 600, 700]],
+  // The English window, and its book (the menu's "Theory / Help"), which the
+  // browser shows over the whole page: the desktop's is given that place
+  // ("fenster", only for xdotool).
+  start_en: [],
+  buch_en: [["klick", 600, 700], ["klick", 380, 8], ["warten", 1000], ["fenster"]],
+  // Then its link "The picture", a page with pictures. A name in a sequence
+  // is where the browser already is; the desktop, started anew, goes there.
+  bild_en: ["buch_en", ["klick", 60, 560], ["warten", 700]],
+};
+
+const schritte = (name) => Ablaeufe[name].flatMap((s) => (typeof s === "string" ? schritte(s) : [s]));
+if (process.argv[2] === "--xdotool") {
+  for (const [art, ...w] of schritte(process.argv[3])) {
+    if (art === "klick") console.log(`mousemove ${w[0]} ${w[1]} click 1`);
+    else if (art === "bewegen") console.log(`mousemove ${w[0]} ${w[1]}`);
+    else if (art === "taste") console.log(`key ${w[0]}`);
+    else if (art === "warten") console.log(`sleep ${w[0] / 1000}`);
+    else if (art === "fenster") console.log("getwindowfocus windowmove %@ 0 0 windowsize %@ 1280 1024");
+    else if (art === "ziehen")
+      console.log(`mousemove ${w[0]} ${w[1]} mousedown 1 mousemove ${w[0]} ${(w[1] + w[3]) >> 1} ` +
+        `mousemove ${w[2]} ${w[3]} mouseup 1`);
+  }
+  process.exit(0);
+}
+
+const { chromium } = require("playwright-core");
+const { execFileSync } = require("child_process");
+const [url, exportProgramm, desktopOrdner, aus] = process.argv.slice(2);
+const desktopBild = (name) => fs.readFileSync(path.join(desktopOrdner, name + ".png"));
 let bestanden = 0;
 let gescheitert = 0;
 function pruefen(gut, was, warum = "") {
@@ -110,6 +152,44 @@ async function schritte_je_sekunde(seite, anzahl, taste) {
 
 const warten = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// A sequence of Ablaeufe in the browser, with the pauses web-test.sh makes
+// between xdotool's steps.
+async function ablauf(seite, name) {
+  for (const schritt of Ablaeufe[name]) {
+    if (typeof schritt === "string") continue;
+    const [art, ...w] = schritt;
+    if (art === "klick") await seite.mouse.click(w[0], w[1]);
+    else if (art === "bewegen") await seite.mouse.move(w[0], w[1]);
+    else if (art === "taste") await seite.keyboard.press(w[0].replace(/^alt\+/, "Alt+"));
+    else if (art === "warten") await warten(w[0]);
+    else if (art === "ziehen") {
+      await seite.mouse.move(w[0], w[1]);
+      await seite.mouse.down();
+      await seite.mouse.move(w[0], (w[1] + w[3]) >> 1);
+      await seite.mouse.move(w[2], w[3]);
+      await seite.mouse.up();
+    }
+    await warten(300);
+  }
+  await warten(700);
+}
+
+// The browser's window after the sequence `name` against the desktop's.
+async function wie_desktop(seite, name, was) {
+  await ablauf(seite, name);
+  const datei = path.join(aus, `browser-${name}.png`);
+  const bild = await seite.screenshot({ path: datei });
+  const anders = await unterschied(seite, bild, desktopBild(name));
+  pruefen(anders === 0, was, anders < 0 ? "other size" : `${anders} pixels differ (${datei})`);
+  return bild;
+}
+
+// The books' data packages the page has loaded since it was (re)loaded.
+async function pakete(seite) {
+  return seite.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name.split("/").pop())
+    .filter((n) => /^buch-.*\.data$/.test(n)).sort().join(" "));
+}
+
 async function main() {
   fs.mkdirSync(aus, { recursive: true });
   // 1. The window at the desktop's screen size, German.
@@ -119,11 +199,9 @@ async function main() {
   // lost frame), since other work on the machine slows a test run down.
   console.log(`# window shown ${zeit} ms after the page was asked for (goal: 2000 ms)`);
   pruefen(zeit <= 10000, "the window is shown within 10 s", `${zeit} ms`);
-  await warten(500);
-  const bild = await seite.screenshot({ path: path.join(aus, "fenster.png") });
-  const anders = await unterschied(seite, bild, fs.readFileSync(desktopBild));
-  pruefen(anders === 0, "window, picture and readouts equal the desktop's window pixel for pixel",
-    anders < 0 ? "other size" : `${anders} pixels differ (${path.join(aus, "fenster.png")})`);
+  const bild = await wie_desktop(seite, "start", "window, picture and readouts equal the desktop's window pixel for pixel");
+  pruefen((await pakete(seite)) === "buch-de.data", "a German page loads the German book only",
+    await pakete(seite));
 
   // 2. Saved picture and table as downloads, against lumirax-export.
   await seite.mouse.click(1000, 600); // the picture; the angle scrollbar keeps the focus
@@ -258,7 +336,40 @@ async function main() {
   await warten(500);
   const mit_panel = await seite.screenshot({ path: path.join(aus, "bildmenue.png") });
   pruefen((await unterschied(seite, ohne_panel, mit_panel)) > 2000, "Bild-Menü → an shows the panel of view buttons");
+
+  // Extras → Sprache / Language → English, its note closed: from the next
+  // start (a reload of the page) the program, the page and the book are
+  // English, and only the English book is loaded.
+  await seite.keyboard.press("Alt+x");
+  await warten(200);
+  await seite.keyboard.press("l");
+  await warten(200);
+  await seite.keyboard.press("e");
+  await warten(500);
+  await seite.screenshot({ path: path.join(aus, "sprache-hinweis.png") });
+  await seite.keyboard.press("Enter");
+  await warten(300);
+  const gemerkt = await seite.evaluate(() => localStorage.getItem("lumirax-sprache"));
+  pruefen(gemerkt === "en", "the language entry keeps English for the page", String(gemerkt));
+  await seite.reload();
+  await seite.waitForFunction(() => document.getElementById("hinweis").style.display === "none", null,
+    { timeout: 30000 });
+  pruefen((await seite.evaluate(() => document.documentElement.lang)) === "en" &&
+    (await pakete(seite)) === "buch-en.data",
+  "after the reload the page is English and loads the English book only", await pakete(seite));
+  await wie_desktop(seite, "start_en", "after the reload the window equals the desktop's English window");
+  const inhalt_en = await wie_desktop(seite, "buch_en", "the English book shows as in the desktop's English window");
+  const bild_en = await wie_desktop(seite, "bild_en", "its page with pictures shows as in the desktop's English book");
+  pruefen((await unterschied(seite, inhalt_en, bild_en)) > 20000, "the link led from the contents to another page");
   pruefen(fehler.length === 0, "no page error", fehler.join(" | "));
+  await kontext.close();
+
+  // The Bild-Menü's buttons and the scrollbars dragged, in a new start: the
+  // picture turned, shifted, zoomed and the readouts moved as on the desktop.
+  ({ kontext, seite, fehler } = await browser_oeffnen(1280, 1024, "de-DE"));
+  await laden(seite);
+  await wie_desktop(seite, "ansicht", "after the view buttons and two drags the window equals the desktop's");
+  pruefen(fehler.length === 0, "no page error after the view buttons", fehler.join(" | "));
   await kontext.close();
 
   // 4. English where the browser asks for it: the page's own texts, and the
@@ -267,11 +378,9 @@ async function main() {
   await laden(seite);
   const titel = await seite.evaluate(() => document.documentElement.lang);
   pruefen(titel === "en", "the page follows an English browser", titel);
-  await warten(500);
-  const englisch = await seite.screenshot({ path: path.join(aus, "fenster-en.png") });
-  const anders_en = await unterschied(seite, englisch, fs.readFileSync(desktopBildEnglisch));
-  pruefen(anders_en === 0, "in an English browser the window equals the desktop's English window",
-    anders_en < 0 ? "other size" : `${anders_en} pixels differ`);
+  pruefen((await pakete(seite)) === "buch-en.data", "an English page loads the English book only",
+    await pakete(seite));
+  await wie_desktop(seite, "start_en", "in an English browser the window equals the desktop's English window");
   pruefen(fehler.length === 0, "no page error in English", fehler.join(" | "));
   await kontext.close();
 
