@@ -169,7 +169,7 @@ Tables and pictures for worksheets: lumirax-export --help
     </message>
     <message>
         <source>Amplituden und Phasensprung</source>
-        <translation>Amplitudes and phase jump</translation>
+        <translation>Amplitudes and phase change</translation>
     </message>
     <message>
         <source>Brewster-Winkel</source>

@@ -158,16 +158,11 @@ TEST(Buch, BookAndTemplatesHoldExactlyTheListedPages)
 // order, each under its title: its table is written by hand in the template.
 TEST(Buch, ContentsListTheReadingOrderUnderItsTitles)
 {
-    static const QRegularExpression zeile(
-        QStringLiteral("<tr><td><a href=\"([^\"]+)\\.html\"><b>([^<]*)</b></a></td>"));
-    QStringList gelistet;
-    for (const auto& m : zeile.globalMatch(seite(Lesefolge[0].thema)))
-        gelistet << m.captured(1) + QStringLiteral(": ") + m.captured(2);
     QStringList erwartet;
     for (std::size_t i = 1; i < Lesefolge.size(); ++i)
         erwartet << QString::fromLatin1(Lesefolge[i].thema) + QStringLiteral(": ") +
                         QString::fromUtf8(Lesefolge[i].titel);
-    EXPECT_EQ(gelistet.join(u'\n').toStdString(), erwartet.join(u'\n').toStdString());
+    EXPECT_EQ(inhaltszeilen(seite(Lesefolge[0].thema)).toStdString(), erwartet.join(u'\n').toStdString());
 }
 
 // Numbers are written as the readouts write them: a point, never a comma.

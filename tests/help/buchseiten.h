@@ -44,3 +44,13 @@ inline QString poppler(const QString& programm, const QStringList& argumente)
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// The contents page's entries, one "topic: title" a line, in its order.
+inline QString inhaltszeilen(const QString& html)
+{
+    static const QRegularExpression zeile(
+        QStringLiteral("<tr><td><a href=\"([^\"]+)\\.html\"><b>([^<]*)</b></a></td>"));
+    QStringList gelistet;
+    for (const auto& m : zeile.globalMatch(html)) gelistet << m.captured(1) + QStringLiteral(": ") + m.captured(2);
+    return gelistet.join(u'\n');
+}

@@ -115,6 +115,20 @@ TEST_F(EnglischesBuch, EveryTopicOpensInTheViewerWithItsEnglishHeading)
     }
 }
 
+// The English contents name every page of the reading order, in order, by
+// the heading the page opens with.
+TEST_F(EnglischesBuch, ContentsListTheReadingOrderUnderTheEnglishTitles)
+{
+    QStringList erwartet;
+    for (std::size_t i = 1; i < Lesefolge.size(); ++i) {
+        const QString thema = QString::fromLatin1(Lesefolge[i].thema);
+        erwartet << thema + QStringLiteral(": ") +
+                        ueberschrift(seite(QStringLiteral("en"), thema + QStringLiteral(".html")));
+    }
+    EXPECT_EQ(inhaltszeilen(seite(QStringLiteral("en"), QStringLiteral("Inhalt.html"))).toStdString(),
+              erwartet.join(u'\n').toStdString());
+}
+
 // A page links to the same pages, anchors and files as its German twin, all
 // inside the English book, and shows the same pictures at their sizes.
 TEST_F(EnglischesBuch, LinksAndPicturesStayInTheEnglishBook)
