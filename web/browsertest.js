@@ -195,6 +195,14 @@ async function main() {
   // 1. The window at the desktop's screen size, German.
   let { kontext, seite, fehler } = await browser_oeffnen(1280, 1024, "de-DE");
   const zeit = await laden(seite);
+  // What the page downloaded until the window was shown, compressed as the
+  // server sent it; the book's italics come after.
+  const start = await seite.evaluate(() => [...performance.getEntriesByType("navigation"),
+    ...performance.getEntriesByType("resource")].filter((e) => !e.name.includes("schriften-buch"))
+    .map((e) => [e.name.split("/").pop() || "index.html", e.encodedBodySize]));
+  const summe = start.reduce((s, [, n]) => s + n, 0);
+  console.log(`# downloaded at start: ${summe} bytes (${start.map(([n, g]) => `${n} ${g}`).join(", ")})`);
+  pruefen(summe > 0 && summe <= 6e6, "the page downloads at most 6 MB at start", `${summe} bytes`);
   // The figures are printed; a check fails only far beyond them (a hang, a
   // lost frame), since other work on the machine slows a test run down.
   console.log(`# window shown ${zeit} ms after the page was asked for (goal: 2000 ms)`);
