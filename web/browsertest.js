@@ -368,7 +368,19 @@ async function main() {
   await wie_desktop(seite, "start_en", "after the reload the window equals the desktop's English window");
   const inhalt_en = await wie_desktop(seite, "buch_en", "the English book shows as in the desktop's English window");
   const bild_en = await wie_desktop(seite, "bild_en", "its page with pictures shows as in the desktop's English book");
-  pruefen((await unterschied(seite, inhalt_en, bild_en)) > 20000, "the link led from the contents to another page");
+  // The scene's turquoise block (0, 255, 255), which no text page has: the
+  // link led to the page with the program's pictures, and they are shown.
+  const tuerkis = await seite.evaluate(async (b64) => {
+    const bild = await createImageBitmap(await (await fetch("data:image/png;base64," + b64)).blob());
+    const g = new OffscreenCanvas(bild.width, bild.height).getContext("2d");
+    g.drawImage(bild, 0, 0);
+    const d = g.getImageData(0, 0, bild.width, bild.height).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 255 && d[i + 2] === 255) n++;
+    return n;
+  }, bild_en.toString("base64"));
+  pruefen((await unterschied(seite, inhalt_en, bild_en)) > 20000 && tuerkis > 10000,
+    "the link led from the contents to the page with the program's pictures", `${tuerkis} turquoise pixels`);
   pruefen(fehler.length === 0, "no page error", fehler.join(" | "));
   await kontext.close();
 
