@@ -144,7 +144,6 @@ void THauptform::sprachmenue_erzeugen()
         const QString hinweis = w.hinweis;
         connect(a, &QAction::triggered, this, [this, sprache, hinweis] {
             sprache_speichern(sprache);
-            browser_sprache_merken(sprache);
             Dialoge.hinweisen(QStringLiteral("Sprache / Language"), hinweis);
         });
     }

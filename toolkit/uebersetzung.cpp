@@ -1,5 +1,7 @@
 #include "toolkit/uebersetzung.h"
 
+#include "toolkit/browser.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +66,8 @@ void sprache_speichern(const QString& sprache)
     QSettings s = einstellungen();
     s.setValue(QStringLiteral("Sprache"), sprache);
     s.sync();
+    // In the browser the page chooses the book before the program starts.
+    browser_sprache_merken(sprache);
 }
 
 QString sprache_waehlen(const std::optional<QString>& befehlszeile)

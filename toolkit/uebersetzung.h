@@ -23,7 +23,8 @@ QString sprache_aus_liste(const QStringList& wunsch);
 std::optional<QString> sprache_erkennen(const QString& name);
 
 // The language the user chose in the Extras menu, kept in the user's config
-// folder (lumirax/lumirax.conf); nullopt when none was chosen.
+// folder (lumirax/lumirax.conf); nullopt when none was chosen. In the browser
+// the choice is also kept for the page (browser_sprache_merken).
 std::optional<QString> gespeicherte_sprache();
 void sprache_speichern(const QString& sprache);
 
