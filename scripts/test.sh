@@ -34,16 +34,6 @@ ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 # The browser build and its test in Debian's chromium (scripts/web-test.sh):
 # with Qt for WebAssembly not yet in the cache 16 minutes on this machine,
 # within CI's time with the rest; LUMIRAX_OHNE_BROWSER=1 leaves it out.
-# The page (web/index.html) starts the program through Qt 6.4's loader; with
-# Qt 6.8 (Debian 13) it stops at "config.qt.entryFunction is required": that
-# loader wants the program built as a module whose entry the page names. There
-# the site is built, but not opened in the browser.
 if [ "${LUMIRAX_OHNE_BROWSER:-}" != 1 ]; then
-  qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-  if dpkg --compare-versions "$qt" lt 6.5; then
-    bash "$root/scripts/web-test.sh"
-  else
-    bash "$root/scripts/web.sh"
-    echo "browser test left out: the page is written for Qt 6.4's loader, this is Qt ${qt%%+*}"
-  fi
+  bash "$root/scripts/web-test.sh"
 fi

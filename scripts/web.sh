@@ -62,7 +62,10 @@ fi
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && zeit=$(git -C "$root" log -1 --format=%ct 2>/dev/null) && [ -n "$zeit" ]; then
   export SOURCE_DATE_EPOCH=$zeit
 fi
+# Debian's Qt from 6.8 on (its patch to Qt6GuiPlugins.cmake) links no plugin
+# unless asked; a static Qt must link its platform plugin into the program.
 "$qt_wasm/bin/qt-cmake" -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
   -DLUMIRAX_BUCH="$root/build/help" -DLUMIRAX_QT_UEBERSETZUNGEN=/usr/share/qt6/translations \

@@ -46,7 +46,12 @@ void browser_buchdatei_anbieten(const QString& pfad)
 {
 #if defined(__EMSCRIPTEN__)
     using emscripten::val;
-    const QString adresse = QDir(QStringLiteral("/share/lumirax/help")).relativeFilePath(pfad);
+    // Qt from 6.5 on finds no file for the program in the browser and gives
+    // its folder as the current one, "/", so the book's paths may begin with
+    // "/.."; at the root that is the root itself.
+    QString datei = QDir::cleanPath(pfad);
+    while (datei.startsWith(QLatin1String("/../"))) datei.remove(0, 3);
+    const QString adresse = QDir(QStringLiteral("/share/lumirax/help")).relativeFilePath(datei);
     val dokument = val::global("document");
     val verweis = dokument.call<val>("createElement", std::string("a"));
     verweis.set("href", adresse.toStdString());

@@ -81,6 +81,30 @@ async function browser_oeffnen(breite, hoehe, sprache) {
     executablePath: process.env.LUMIRAX_CHROMIUM || "/usr/bin/chromium", headless: true, args: startoptionen(),
     viewport: { width: breite, height: hoehe }, locale: sprache, acceptDownloads: true,
   });
+  // Qt from 6.5 on saves through the browser's own "save as" (the File
+  // System Access API) where the browser has one, as Chromium does; a headless
+  // browser cannot answer it, so the test stands in for the user and keeps
+  // what Qt writes, as a download is kept elsewhere.
+  await kontext.addInitScript(() => {
+    window.lumiraxGespeichert = [];
+    if (typeof window.showSaveFilePicker !== "function") return;
+    window.showSaveFilePicker = async (optionen) => ({
+      createWritable: async () => {
+        const teile = [];
+        return {
+          write: async (teil) => { teile.push(new Uint8Array(teil.buffer ? teil : new Uint8Array(teil)).slice()); },
+          close: async () => {
+            const ganz = new Uint8Array(teile.reduce((n, t) => n + t.length, 0));
+            let stelle = 0;
+            for (const t of teile) { ganz.set(t, stelle); stelle += t.length; }
+            let binaer = "";
+            for (let i = 0; i < ganz.length; i += 0x8000) binaer += String.fromCharCode(...ganz.subarray(i, i + 0x8000));
+            window.lumiraxGespeichert.push({ name: optionen.suggestedName, inhalt: btoa(binaer) });
+          },
+        };
+      },
+    });
+  });
   const seite = kontext.pages()[0] || (await kontext.newPage());
   const fehler = [];
   seite.on("pageerror", (e) => fehler.push(e.message));
@@ -99,9 +123,10 @@ async function laden(seite) {
 }
 
 // Both PNGs decoded by the browser and compared pixel by pixel; the number of
-// pixels that differ, or -1 for different sizes.
-async function unterschied(seite, png_a, png_b, ausschnitt = null) {
-  return seite.evaluate(async ([a, b, ausschnitt]) => {
+// pixels that differ (in a channel by more than `stufen` levels), or -1 for
+// different sizes.
+async function unterschied(seite, png_a, png_b, ausschnitt = null, stufen = 0) {
+  return seite.evaluate(async ([a, b, ausschnitt, stufen]) => {
     const lesen = async (b64) => {
       const bild = await createImageBitmap(await (await fetch("data:image/png;base64," + b64)).blob(),
         { colorSpaceConversion: "none", premultiplyAlpha: "none" });
@@ -121,24 +146,41 @@ async function unterschied(seite, png_a, png_b, ausschnitt = null) {
       for (let i = t.x; i < t.x + t.w; i++) {
         const p = 4 * (j * x.w + i);
         const q = 4 * ((j + t.dy) * y.w + i + t.dx);
-        if (x.d[p] !== y.d[q] || x.d[p + 1] !== y.d[q + 1] || x.d[p + 2] !== y.d[q + 2]) n++;
+        if (Math.abs(x.d[p] - y.d[q]) > stufen || Math.abs(x.d[p + 1] - y.d[q + 1]) > stufen ||
+            Math.abs(x.d[p + 2] - y.d[q + 2]) > stufen) n++;
       }
     return n;
-  }, [png_a.toString("base64"), png_b.toString("base64"), ausschnitt]);
+  }, [png_a.toString("base64"), png_b.toString("base64"), ausschnitt, stufen]);
 }
 
+// A file the page hands over: as a download, or through the browser's
+// "save as" (above), whichever the page takes.
 async function herunterladen(seite, ausloesen) {
-  const [datei] = await Promise.all([seite.waitForEvent("download", { timeout: 20000 }), ausloesen()]);
-  const ziel = path.join(aus, datei.suggestedFilename());
-  await datei.saveAs(ziel);
-  return { name: datei.suggestedFilename(), inhalt: fs.readFileSync(ziel) };
+  const bisher = await seite.evaluate(() => window.lumiraxGespeichert.length);
+  const download = seite.waitForEvent("download", { timeout: 20000 }).then(async (datei) => {
+    const ziel = path.join(aus, datei.suggestedFilename());
+    await datei.saveAs(ziel);
+    return { name: datei.suggestedFilename(), inhalt: fs.readFileSync(ziel) };
+  });
+  const gespeichert = seite.waitForFunction((n) => window.lumiraxGespeichert.length > n, bisher, { timeout: 20000 })
+    .then(() => seite.evaluate((n) => window.lumiraxGespeichert[n], bisher))
+    .then((d) => ({ name: d.name, inhalt: Buffer.from(d.inhalt, "base64") }));
+  const [datei] = await Promise.all([Promise.any([download, gespeichert]), ausloesen()]);
+  download.catch(() => {});
+  gespeichert.catch(() => {});
+  return datei;
 }
 
 // A burst of angle steps (arrow keys on the focused angle scrollbar) and the
 // time until the canvas has drawn the last of them: steps per second.
 async function schritte_je_sekunde(seite, anzahl, taste) {
   return seite.evaluate(async ([anzahl, taste]) => {
-    const ziel = document.getElementById("lumirax");
+    // Where the keyboard's events go: Qt 6.4 listens on its canvas, later
+    // releases on the focused window's element inside the container's
+    // shadow tree.
+    let ziel = document.activeElement;
+    while (ziel && ziel.shadowRoot && ziel.shadowRoot.activeElement) ziel = ziel.shadowRoot.activeElement;
+    if (!ziel || ziel === document.body) ziel = document.getElementById("lumirax");
     const beginn = performance.now();
     for (let i = 0; i < anzahl; i++) {
       for (const art of ["keydown", "keyup"])
@@ -174,12 +216,18 @@ async function ablauf(seite, name) {
   await warten(700);
 }
 
-// The browser's window after the sequence `name` against the desktop's.
+// The browser's window after the sequence `name` against the desktop's. Qt
+// from 6.5 on keeps a browser window's pixels unpremultiplied (RGBA8888, the
+// desktop premultiplied), so coloured text's edges may round to a level
+// apart there: by one level, and no more, they may differ.
 async function wie_desktop(seite, name, was) {
   await ablauf(seite, name);
   const datei = path.join(aus, `browser-${name}.png`);
   const bild = await seite.screenshot({ path: datei });
-  const anders = await unterschied(seite, bild, desktopBild(name));
+  const stufen = (await seite.evaluate(() => typeof qtLoad === "function")) ? 1 : 0;
+  const anders = await unterschied(seite, bild, desktopBild(name), null, stufen);
+  if (stufen > 0)
+    console.log(`# ${name}: ${await unterschied(seite, bild, desktopBild(name))} pixels a level apart from the desktop's`);
   pruefen(anders === 0, was, anders < 0 ? "other size" : `${anders} pixels differ (${datei})`);
   return bild;
 }
