@@ -1,7 +1,33 @@
 #include "app/zeichenflaeche.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+
+namespace {
+
+// Whether the window keeps its pixels in the byte order RGBA (Qt from 6.5 in
+// the browser), where the picture's are in 32-bit words (RGB32): Qt would
+// then blend every pixel of the copy on its slow general path, which at
+// 1920 x 1080 took five times as long as drawing the picture itself.
+bool fenster_ordnet_um(QPainter& p, const QImage& bild)
+{
+    const QPaintDevice* ziel = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (ziel == nullptr || ziel->devType() != QInternal::Image || bild.format() != QImage::Format_RGB32) return false;
+    const QImage::Format format = static_cast<const QImage*>(ziel)->format();
+    return format == QImage::Format_RGBA8888 || format == QImage::Format_RGBA8888_Premultiplied;
+}
+
+// The part `teil` of `bild` in the window's order without alpha (RGBX8888):
+// the same opaque pixels, which Qt then copies as they are.
+QImage im_fensterformat(const QImage& bild, const QRect& teil)
+{
+    const QImage ausschnitt(bild.constScanLine(teil.top()) + teil.left() * 4, teil.width(), teil.height(),
+                            bild.bytesPerLine(), bild.format());
+    return ausschnitt.convertToFormat(QImage::Format_RGBX8888);
+}
+
+} // namespace
 
 TZeichenflaeche::TZeichenflaeche(QWidget* parent, std::function<void()> malen)
     : QWidget(parent), malen_(std::move(malen)), canvas_(static_cast<TAnzeige*>(this))
@@ -86,9 +112,15 @@ void TZeichenflaeche::paintEvent(QPaintEvent* ereignis)
     if (const auto quelle = quelle_.lock()) {
         const QImage& bild = bild_lesen(quelle.get());
         const QPoint nach_quelle = quelle_rechteck_.topLeft() - ziel_ort_;
+        const bool umordnen = fenster_ordnet_um(p, bild);
         for (const QRect& r : bereich.intersected(kopie)) {
             p.setClipRect(r);
-            p.drawImage(r.topLeft(), bild, r.translated(nach_quelle));
+            const QRect teil = r.translated(nach_quelle) & bild.rect();
+            if (umordnen && !teil.isEmpty())
+                p.drawImage(r.topLeft() + (teil.topLeft() - r.translated(nach_quelle).topLeft()),
+                            im_fensterformat(bild, teil));
+            else
+                p.drawImage(r.topLeft(), bild, r.translated(nach_quelle));
         }
     }
     offen_ = (offen_ - bereich) & visibleRegion();

@@ -51,6 +51,29 @@ TEST_F(Start, FirstPaintDrawsThePictureAndShowsIt)
     EXPECT_EQ(gezeigt(), gezeichnet());
 }
 
+// A window that keeps its pixels in RGBA byte order (Qt's in the browser)
+// gets the picture converted to it: the same pixels as in the desktop's
+// order, the copy's place and its colours (red and blue not swapped).
+TEST_F(Start, ThePictureShowsTheSameInEitherOrderOfTheWindowsPixels)
+{
+    zeigen();
+    TZeichenflaeche* flaeche = form_->Zeichenflaeche;
+    // A part away from the corner, so that a copy from the wrong place shows.
+    const QRect teil(7, 5, flaeche->width() - 20, flaeche->height() - 11);
+    const auto zeigen_in = [&](QImage::Format format) {
+        QImage fenster(teil.size(), format);
+        fenster.fill(Qt::black);
+        // The area alone, without the panels on it.
+        flaeche->render(&fenster, QPoint(), QRegion(teil), QWidget::DrawWindowBackground);
+        return fenster.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage woerter = zeigen_in(QImage::Format_RGB32);
+    const QImage bytes = zeigen_in(QImage::Format_RGBA8888);
+    EXPECT_EQ(woerter, flaeche->Bild().copy(teil));
+    EXPECT_EQ(bytes, woerter);
+    EXPECT_EQ(zeigen_in(QImage::Format_RGBA8888_Premultiplied), woerter);
+}
+
 class Platzierung : public FensterVorrichtung, public testing::WithParamInterface<TFenstermasse> {
 protected:
     void SetUp() override { erzeugen(GetParam()); }
