@@ -66,12 +66,24 @@ chroot_entfernen() {
   chroot_aushaengen "$1" && rm -rf --one-file-system "$1"
 }
 
+# chroot_vertrauen DIR: where the host's Node.js trusts certificates of its
+# own (NODE_EXTRA_CA_CERTS, as behind a proxy that inspects TLS), the chroot's
+# does too, so that npm reaches its registry through the same network.
+chroot_vertrauen() {
+  if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -r "$NODE_EXTRA_CA_CERTS" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$1/root/.lumirax-node-ca.crt"
+  fi
+}
+
 # chroot_lauf DIR COMMAND...: COMMAND as root inside, with a clean environment
-# but for the parallel jobs of the build and of Qt's build for another target.
+# but for the parallel jobs of the build and of Qt's build for another target
+# (and the certificates of chroot_vertrauen).
 chroot_lauf() {
   local r=$1
   shift
+  local ca=
+  [ -f "$r/root/.lumirax-node-ca.crt" ] && ca=/root/.lumirax-node-ca.crt
   chroot "$r" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     TERM=dumb DEBIAN_FRONTEND=noninteractive ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
-    ${LUMIRAX_QT_JOBS:+LUMIRAX_QT_JOBS=$LUMIRAX_QT_JOBS} "$@"
+    ${LUMIRAX_QT_JOBS:+LUMIRAX_QT_JOBS=$LUMIRAX_QT_JOBS} ${ca:+NODE_EXTRA_CA_CERTS=$ca} "$@"
 }

@@ -53,6 +53,7 @@ t1=$(zeit)
 echo "== a fresh clone of $commit"
 git clone -q --no-local "$root" "$r/root/lumirax"
 git -C "$r/root/lumirax" checkout -q --detach "$commit"
+chroot_vertrauen "$r"
 chroot_einhaengen "$r"
 
 echo "== inside: cd lumirax && bash scripts/test.sh"
