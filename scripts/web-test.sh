@@ -24,8 +24,11 @@ if ! command -v npm >/dev/null; then
 fi
 test=$root/build-web/browsertest
 mkdir -p "$test"
-if [ ! -d "$test/node_modules/playwright-core" ]; then
-  (cd "$test" && npm install --no-audit --no-fund --silent --no-save playwright-core@1.66.1)
+# 1.61 is the last release that runs on Debian 12's Node.js (18); later ones
+# want Node.js 20.
+playwright=1.61.1
+if [ "$(cd "$test" && node -p 'require("playwright-core/package.json").version' 2>/dev/null)" != "$playwright" ]; then
+  (cd "$test" && npm install --no-audit --no-fund --silent --no-save "playwright-core@$playwright")
 fi
 
 aus=$(mktemp -d /tmp/lumirax-webtest.XXXXXX)
