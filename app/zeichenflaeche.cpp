@@ -117,8 +117,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent* ereignis)
             p.setClipRect(r);
             const QRect teil = r.translated(nach_quelle) & bild.rect();
             if (umordnen && !teil.isEmpty())
-                p.drawImage(r.topLeft() + (teil.topLeft() - r.translated(nach_quelle).topLeft()),
-                            im_fensterformat(bild, teil));
+                p.drawImage(teil.topLeft() - nach_quelle, im_fensterformat(bild, teil));
             else
                 p.drawImage(r.topLeft(), bild, r.translated(nach_quelle));
         }
